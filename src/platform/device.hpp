@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+class Device {
+ public:
+  virtual ~Device() = default;
+
+  /// Where the game may keep files.
+  virtual std::filesystem::path dataFolder() const = 0;
+  virtual bool isOnline() const = 0;
+  virtual int memoryMegabytes() const = 0;
+  /// Random for each install.
+  virtual std::string uniqueId() const = 0;
+  virtual std::string model() const = 0;
+  virtual std::string operatingSystem() const = 0;
+  /// Opens an http, https or store address outside the game. Anything else is refused with false.
+  virtual bool openUrl(const std::string& url) = 0;
+};
+
+}  // namespace platform

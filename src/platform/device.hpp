@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -20,5 +21,8 @@ class Device {
   /// Opens an http, https or store address outside the game. Anything else is refused with false.
   virtual bool openUrl(const std::string& url) = 0;
 };
+
+/// Whether `Device::openUrl` takes this address.
+bool isOpenableUrl(std::string_view url);
 
 }  // namespace platform

@@ -22,6 +22,9 @@ struct HttpReply {
   std::string error;  ///< Says what failed; empty exactly when the status is 2xx.
 
   bool ok() const { return error.empty(); }
+
+  static HttpReply answered(int status, std::string body);
+  static HttpReply failed(std::string error) { return {.error = std::move(error)}; }
 };
 
 /// Speaks http and https only, and never blocks a frame. Main thread only.
@@ -37,5 +40,7 @@ class Http {
 
 /// Escapes everything but the unreserved characters of an address.
 std::string percentEncode(std::string_view text);
+/// The reverse of `percentEncode`. A malformed escape stays as it is.
+std::string percentDecode(std::string_view text);
 
 }  // namespace platform

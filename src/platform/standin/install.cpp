@@ -1,0 +1,19 @@
+#include "platform/standin/hub.hpp"
+
+namespace platform::standin {
+
+void install(Hub& hub) {
+  // The operating system.
+  constexpr int kAndroidApiLevel = 34;
+  hub.java.defineField("android.os.Build$VERSION", "SDK_INT", kAndroidApiLevel);
+
+  // The utility plug-ins.
+
+  // The ad plug-ins and ad SDKs.
+
+  // In-scene and audio ads.
+
+  // Analytics, attribution and the servers.
+}
+
+}  // namespace platform::standin

@@ -19,7 +19,7 @@ struct Backend {
   }
 };
 
-inline constexpr Backend kLeaderboardBackend{"leaderboard_url", "http://leaderboard.pourhouse.invalid/api"};
+inline constexpr Backend kLeaderboardBackend{"leaderboard_url", "http://leaderboard.pourhouse.invalid"};
 inline constexpr Backend kEventLogBackend{"event_log_url", "http://events.pourhouse.invalid/api"};
 
 }  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/texture.hpp"
+
+namespace engine {
+
+/// A picture with a natural size. One made from SVG is drawn sharp at whatever size it is shown.
+struct Sprite {
+  std::string name;
+  Vec2 size{0};
+  Vec4 slice{0};  ///< The nine-slice borders: left, top, right, bottom. An SVG states them in `data-slice`.
+  std::string svg;
+  TexturePtr texture;  ///< When there is no SVG.
+
+  bool sliced() const { return slice != Vec4(0); }
+};
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+/// Throws when the text has no `<svg>` element with a width and a height.
+SpritePtr makeSprite(std::string name, std::string svg);
+/// Null for a null texture.
+SpritePtr makeSprite(TexturePtr texture, std::string name = {});
+
+/// The sprite's pixels at this many for each unit of its natural size.
+Bitmap rasterize(const Sprite& sprite, float scale = 1);
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/texture.hpp"
+
+namespace engine {
+
+struct DrawStats {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+/// Draws the world, and changes nothing in it. It needs a current OpenGL ES 3 context for all its life, and the world
+/// only while it draws. The window needs neither depth nor multisampling.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  /// Draws into its own framebuffer, at the size of the screen.
+  DrawStats draw();
+  /// Copies the last picture into the window's framebuffer, ready for the swap.
+  void present();
+  /// Waits until the picture is really there.
+  void finish();
+  Bitmap screenshot();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/widget.hpp"
+
+namespace engine::ui {
+
+enum class Align { Left, Center, Right };
+
+struct TextStyle {
+  float size = 32;
+  Color color = kWhite;
+  Align align = Align::Center;
+  bool wrap = false;
+  bool bold = true;
+  Color shadow = kClear;  ///< Falls a little below the letters.
+  Color outline = kClear;
+};
+
+struct TextLayout;
+
+/// UTF-8 text, centred in height. It never leaves its rectangle: it shrinks to fit, to half its size at the least, and
+/// is then cut short with an ellipsis. Scripts that the game's font lacks come from the system's fonts.
+class Label : public Widget {
+ public:
+  std::string text;
+  TextStyle style;
+
+  /// The width of the text as it is shown.
+  float textWidth() const;
+
+  void drawBlended(Painter& painter, const Mat4& world) const override;
+
+ private:
+  const TextLayout& layout() const;
+
+  mutable std::shared_ptr<const TextLayout> layout_;
+};
+
+Label& label(Object& parent, std::string name, std::string text, const TextStyle& style, const Placement& placement);
+
+}  // namespace engine::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/label.hpp"
+
+namespace engine::ui {
+
+/// Makes its object's widget a line to type in. It takes the keyboard when it is enabled or tapped.
+class TextField : public Component {
+ public:
+  /// The one that has the keyboard.
+  static TextField* focused();
+
+  Ref<Label> label;
+  Ref<Object> placeholder;  ///< Shown while it is empty.
+  Ref<Widget> caret;        ///< A child of the label, kept at the end of the text.
+  int maxLength = 24;       ///< In characters.
+  Action onChange, onSubmit;
+
+  const std::string& text() const { return text_; }
+  /// Control characters, and what is too much, are dropped.
+  void setText(std::string_view text);
+  void eraseLast();
+  void focus();
+
+  void onAttach() override;
+  void onEnable() override;
+  void onFrame() override;
+  void onDisable() override;
+
+ private:
+  std::string text_;
+};
+
+}  // namespace engine::ui

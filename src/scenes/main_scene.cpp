@@ -1,0 +1,28 @@
+#include "scenes/main_scene.hpp"
+
+namespace scenes {
+namespace {
+
+// In this order, one a frame behind the splash: board, screens, room, club, daily level.
+const std::vector<void (*)(MainScene&)> kBuilders = {
+    // The board.
+
+    // The screens.
+
+    // The room.
+
+    // The club.
+
+    // The daily level.
+};
+
+}  // namespace
+
+engine::Scene mainScene() {
+  const auto shared = std::make_shared<MainScene>();
+  engine::Scene steps;
+  for (const auto builder : kBuilders) steps.push_back([shared, builder] { builder(*shared); });
+  return steps;
+}
+
+}  // namespace scenes

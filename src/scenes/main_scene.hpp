@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/object.hpp"
+#include "engine/scene/scenes.hpp"
+
+namespace scenes {
+
+/// The layers of the main scene.
+enum Layer { kRoomLayer = 0, kUiLayer = 5, kBoardLayer = 8, kClubLayer = 9, kBackdropLayer = 10 };
+
+/// What the builders of the main scene hand to one another. Each adds the pieces that a later one wires up.
+struct MainScene {
+  // The board.
+
+  // The screens.
+
+  // The room.
+
+  // The club.
+
+  // The daily level.
+};
+
+engine::Scene mainScene();
+
+}  // namespace scenes

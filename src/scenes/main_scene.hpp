@@ -3,6 +3,13 @@
 #include "engine/scene/object.hpp"
 #include "engine/scene/scenes.hpp"
 
+namespace engine::ui {
+class Button;
+}
+namespace game {
+class UIManager;
+}
+
 namespace scenes {
 
 /// The layers of the main scene.
@@ -13,6 +20,8 @@ struct MainScene {
   // The board.
 
   // The screens.
+  engine::Ref<game::UIManager> ui;
+  engine::Ref<engine::ui::Button> backToRoom;
 
   // The room.
 

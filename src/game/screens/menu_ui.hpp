@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/button.hpp"
+
+namespace game {
+
+/// The menu: the two switches, and the ways to the store's page, the shop and the club.
+class MenuUI : public engine::Component {
+ public:
+  engine::Ref<engine::ui::Button> resumeButton, btnRate, closeButton, soundButton, vibrateButton, btnShop, btnHouse;
+  engine::Ref<engine::Object> BuildingTemplate;  ///< The club.
+  engine::Ref<engine::Object> cam;               ///< The 3D camera of the puzzle.
+  std::vector<engine::Ref<engine::ui::Button>> button;
+  /// Tells the scene, at each showing, whether it was opened inside a level: the shop and the club both lead back to
+  /// one, so they are not offered elsewhere.
+  engine::Callback<bool> onOpened;
+
+  void ClickSound();
+  void ClickVibrate();
+  void ClickRate();
+  void ClickShop();
+  void ClickHouse();
+  void Close();
+
+  void onEnable() override;
+  void onStart() override;
+  void onDisable() override;
+
+ private:
+  void setSound(bool on);
+  void setVibration(bool on);
+  void enterClub();
+};
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
+#include "game/screens/fake_loading.hpp"
+
+namespace game {
+
+class BgTick;
+class ClosePopup;
+class DailyLevel;
+class InfoChestUI;
+class MenuUI;
+class RateUI;
+class ShopUI;
+class ShowRankTut;
+
+/// The HUD of a level, and the hub through which the screens reach one another.
+class UIManager : public engine::Component {
+ public:
+  static inline engine::Ref<UIManager> Instance;
+
+  engine::Ref<MenuUI> menuUI;
+  engine::Ref<ShopUI> shopUI;
+  engine::Ref<RateUI> rateUI;
+  engine::Ref<InfoChestUI> chestUi;
+  engine::Ref<ClosePopup> NoConnectionPopup;
+  engine::Ref<FakeLoading> Loading;
+  engine::Ref<DailyLevel> dailyLevel;
+  engine::Ref<ShowRankTut> showRankTut;
+  engine::Ref<game::BgTick> BgTick;
+  engine::Ref<engine::Object> winUI, GiftPanel, AdsFailedUI, SelectBGPanel, moneybar, txtTournament;
+
+  /// `uiIngame`, which the room and the club switch, holds `ingameUI`, which the screens switch. That holds the two
+  /// variants of the HUD.
+  engine::Ref<engine::Object> uiIngame, ingameUI, UINormalLevel, UIDailyLevel;
+  engine::Ref<engine::Object> UISceneView;  ///< The room's HUD.
+
+  engine::Ref<engine::ui::Label> level, BonusLevel;
+  engine::Ref<engine::ui::Button> restartBtn, skipBtn, menuBtn, shopBtn, moneyBar, btn_AddTube, btn_BackStep;
+  engine::Ref<engine::ui::Button> menuBtn1;  ///< On the room's HUD.
+  engine::Ref<engine::ui::Button> btnTryAgain, btnClose, btn_PlayDailyLevel;
+  engine::Ref<engine::ui::Button> btnSelectBG, BtnCloseSelectBGPanel, Btn2D, Btn25D, Btn3D;
+  /// Those that `EnableButton` and `DisableButton` switch.
+  std::vector<engine::Ref<engine::ui::Button>> button;
+
+  void ShowWin();
+  void ShowGift();
+  void ShowRate();
+  /// Asks for the store's review once in the life of the install, when `playerLevel` is high enough.
+  void askForReviewIfDue(int playerLevel);
+  void ShowChestInfo();
+  void AdsLoadingFailed();
+  /// Hides the HUD, the shop and the menu.
+  void hideLevelScreens();
+
+  void SetLevelText();
+  void EnableButton();
+  void DisableButton();
+  /// Despite their names, these two set their button to what the level allows.
+  void DisableAddTube();
+  void DisableBtnTournament();
+  /// Greys again what the level does not allow, after `EnableButton` has let everything be tapped.
+  void applyLevelGreying();
+
+  bool conection() const;
+  void CheckInternetConnection();
+
+  void ClickRestart();
+  void ClickSkipLevel();
+  void ClickBackStep();
+  void ClickAddTube();
+  void ClickShop();
+  void ClickMenu();
+  void ClickMoneyBar() {}
+  void ClickTryAgainSkip();
+  void ClickClose();
+
+  void ClickSlectBg();
+  void CloseSelectBGPanel();
+  void Click2D();
+  void Click25D();
+  void Click3D();
+
+  void ClickPlayDailyLevel();
+  void ReplayDailyLevel();
+
+  void onCreate() override { Instance = this; }
+  void onStart() override;
+
+ private:
+  void bindButtons();
+  void restartLevel();
+  void skipLevel();
+  void chooseBackground(int view, const char* event);
+  void enterDailyLevel();
+};
+
+/// Runs the loading screen for `seconds`, and then `action`.
+void afterLoading(float seconds, engine::Action action);
+
+/// Disables the button and greys it with all that it carries, or the reverse.
+void setGreyedOut(engine::ui::Button& button, bool greyed);
+
+}  // namespace game

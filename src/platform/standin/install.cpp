@@ -1,3 +1,4 @@
+#include "platform/standin/analytics_standins.hpp"
 #include "platform/standin/hub.hpp"
 
 namespace platform::standin {
@@ -14,6 +15,8 @@ void install(Hub& hub) {
   // In-scene and audio ads.
 
   // Analytics, attribution and the servers.
+  installAnalytics(hub);
+  installAttribution(hub);
 }
 
 }  // namespace platform::standin

@@ -1,0 +1,27 @@
+#include "game/puzzle/prefs_utils.hpp"
+
+#include <algorithm>
+
+#include "engine/scene/world.hpp"
+
+namespace game::PrefsUtils {
+
+void LevelNumber::set(int level) const {
+  const Stored<int>& shown = checkmode() ? CurrentLevel2 : CurrentLevel1;
+  shown.set(std::min(shown(), std::numeric_limits<int>::max() - 1) + 1);
+  stored.set(level <= highestKept ? level : shown());
+}
+
+int Money() { return engine::prefs().getInt("game_res_gold"); }
+
+std::string skinKey(int skin) { return "Tube_" + std::to_string(skin); }
+
+std::string decorationKey(int decoration) { return "Deco_" + std::to_string(decoration); }
+
+void seedFirstItems() {
+  platform::Preferences& prefs = engine::prefs();
+  if (!prefs.has(skinKey(1))) prefs.setInt(skinKey(1), kEquipped);
+  if (!prefs.has(decorationKey(1))) prefs.setInt(decorationKey(1), kOwned);
+}
+
+}  // namespace game::PrefsUtils

@@ -27,8 +27,8 @@ class BasePopup : public StackedView {
   void AnimateShow();
   void AnimateHide();
   void Destroy();
-  /// Adds the length of their hide clips to `waitTime`.
-  void ForceHideAllCurrent(float& waitTime);
+  /// Hides all other popups, and gives the length of their hide clips together.
+  float ForceHideAllCurrent();
 };
 
 }  // namespace GamePlugins

@@ -22,7 +22,7 @@ class PopupManager : public ViewManager {
 
   ViewList popupStacks, cachePopup, ExistPopup;
 
-  /// Puts the dim layer under a popup that shows, or takes it from under one that hides.
+  /// Puts the dim layer under a popup that shows, or passes it on from one that hides to the next.
   void ChangeTransparentOrder(engine::Object& topPopupTransform, bool active);
   /// Hides the top popup. True while the stack still holds one.
   bool SequenceHidePopup(engine::Action cb = {});

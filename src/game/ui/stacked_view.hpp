@@ -44,15 +44,20 @@ class StackedView : public engine::Component {
   /// `kind` is how log lines call it.
   explicit StackedView(std::string_view kind) : kind_(kind) {}
 
+  /// Once; also from the first showing of a view that has never been switched on.
   void initView();
-  /// False when there is no such clip, or nothing to play it on.
-  bool playClip(const engine::ClipPtr& clip);
-  /// Runs `step` after the clip and `extra` seconds, in place of any step that was still waiting.
-  void afterClip(const engine::ClipPtr& clip, float extra, std::function<void()> step);
-  /// Brings the view of this drawing order to the top and the front.
-  void MoveElementToTopStack(ViewList& stack, int order);
+  /// Plays the clip and runs `step` `extra` seconds after its end, or at once when there is no clip. A step that was
+  /// still waiting is dropped.
+  void playThen(const engine::ClipPtr& clip, float extra, const std::function<void()>& step);
+  /// The same for the hide clip, which is not waited for while game time stands still.
+  void playHideThen(const std::function<void()>& step);
+  /// Takes it out of the cache and puts it on the stack, in front of all that are there.
+  void enterStack(ViewList& stack, ViewList& cache);
+  /// From within the stack to its top; all of the stack get consecutive drawing orders.
+  void MoveElementToTopStack(ViewList& stack);
   /// Switches it off into the cache, or destroys it.
   void cacheOrDestroy(ViewList& cache);
+  bool canPlay(const engine::ClipPtr& clip) const { return animation && clip; }
   void logStep(std::string_view step, std::string_view detail = {}) const;
 
   /// The pause between the end of a show clip and the end of the showing.
@@ -65,6 +70,7 @@ class StackedView : public engine::Component {
  private:
   std::string_view kind_;
   engine::Ref<engine::Animator> animation;
+  bool initialised_ = false;
 };
 
 }  // namespace GamePlugins

@@ -2,6 +2,7 @@
 
 #include "engine/log.hpp"
 #include "game/ui/screen_manager.hpp"
+#include "platform/text.hpp"
 
 namespace GamePlugins {
 namespace {
@@ -65,7 +66,7 @@ void BaseScreen::pushCurrScreenToBg() {
 }
 
 void BaseScreen::AnimateShow(bool isAni) {
-  engine::log("didaz: Screen {} isAni={}", object().name, engine::flagText(isAni));
+  engine::log("didaz: Screen {} isAni={}", object().name, platform::flagText(isAni));
   playThen(isAni ? showAnimationClip : nullptr, kSettleSeconds, [this] { OnShowFinish(); });
 }
 
@@ -100,8 +101,8 @@ void BaseScreen::Finish(bool isAni, engine::Action hideCompleted) {
 }
 
 void BaseScreen::AnimateHide(bool isAni, bool isFinish) {
-  engine::log("didaz: Screen {} AnimateHide, isAni={}, isFinish={}", object().name, engine::flagText(isAni),
-              engine::flagText(isFinish));
+  engine::log("didaz: Screen {} AnimateHide, isAni={}, isFinish={}", object().name, platform::flagText(isAni),
+              platform::flagText(isFinish));
   const auto end = [this, isFinish] { isFinish ? Destroy() : gotoBackground(); };
   isAniHide = isAniShow && canPlay(hideAnimationClip);
   if (isAniHide) return playHideThen(end);

@@ -6,6 +6,10 @@
 #include "engine/assets/sprite.hpp"
 #include "engine/scene/component.hpp"
 
+namespace platform {
+struct HttpReply;
+}
+
 namespace zuvizi::sdk {
 
 /// The texture is null when the cached file turns out to be no picture.
@@ -51,8 +55,8 @@ class ImageLoader : public engine::Component {
 
  private:
   void loadNext();
-  void fetch(const Object4Imageloadder& request);
-  void readCached(const Object4Imageloadder& request);
+  void fetch(const Object4Imageloadder& request, const std::string& name);
+  void receive(const platform::HttpReply& reply, const std::string& name, const onLoadImageTexture& cb);
 
   bool isloading = false;
   std::deque<Object4Imageloadder> listLoad;

@@ -19,7 +19,8 @@ struct HttpRequest {
 struct HttpReply {
   int status = 0;  ///< 0 when no whole reply came.
   std::string body;
-  std::string error;  ///< Says what failed; empty exactly when the status is 2xx.
+  std::string error;              ///< Says what failed; empty exactly when the status is 2xx.
+  std::string date, contentType;  ///< The headers of these names.
 
   bool ok() const { return error.empty(); }
 

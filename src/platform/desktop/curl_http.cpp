@@ -73,11 +73,18 @@ struct CurlHttp::Transfer {
     return count;
   }
 
+  std::string header(const char* name) const {
+    curl_header* found = nullptr;
+    return curl_easy_header(easy, name, 0, CURLH_HEADER, -1, &found) == CURLHE_OK ? found->value : "";
+  }
+
   void finish(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (result == CURLE_OK) {
       reply = HttpReply::answered(static_cast<int>(status), std::move(received));
+      reply->date = header("Date");
+      reply->contentType = header("Content-Type");
     } else {
       reply = HttpReply::failed(result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result));
     }

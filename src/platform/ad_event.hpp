@@ -10,6 +10,7 @@ enum class AdFormat { Banner, BannerCl, BannerRect, NativeFull, Full, Gift, Nati
 inline constexpr int kAdFormatCount = 8;
 
 constexpr bool isBanner(AdFormat format) { return format <= AdFormat::BannerRect; }
+constexpr bool isFullScreen(AdFormat format) { return !isBanner(format) && format != AdFormat::NativeCl; }
 
 /// What AdMob, myTarget and Yandex paid for an impression.
 struct PaidValue {

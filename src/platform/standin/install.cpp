@@ -1,3 +1,4 @@
+#include "platform/standin/ad_networks.hpp"
 #include "platform/standin/analytics_standins.hpp"
 #include "platform/standin/hub.hpp"
 
@@ -11,6 +12,9 @@ void install(Hub& hub) {
   // The utility plug-ins.
 
   // The ad plug-ins and ad SDKs.
+  installAdPlugins(hub);
+  installMaxSdk(hub);
+  installNativeAdSdk(hub);
 
   // In-scene and audio ads.
 

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace platform::standin {
+
+class Hub;
+
+/// The AdMob, MAX, myTarget and Yandex plug-ins.
+void installAdPlugins(Hub& hub);
+/// Recorded as "max".
+void installMaxSdk(Hub& hub);
+/// Recorded as "admob".
+void installNativeAdSdk(Hub& hub);
+
+}  // namespace platform::standin

@@ -50,6 +50,10 @@ std::optional<WindowSize> WindowSize::parse(const std::string& text) {
   return shorter >= kShortestSide && longer <= kLongestSide ? std::optional(size) : std::nullopt;
 }
 
+Display displayOf(WindowSize pixels) {
+  return {pixels.width, pixels.height, static_cast<float>(std::min(pixels.width, pixels.height)) / kInchesAcross};
+}
+
 struct Window::Video {
   explicit Video(Kind kind) {
     if (kind == Kind::Offscreen) {
@@ -96,10 +100,9 @@ Window::Window(Kind kind, std::optional<WindowSize> size)
 Window::~Window() = default;
 
 Display Window::display() const {
-  Display display;
-  SDL_GL_GetDrawableSize(window_.get(), &display.width, &display.height);
-  display.dpi = static_cast<float>(std::min(display.width, display.height)) / kInchesAcross;
-  return display;
+  WindowSize pixels;
+  SDL_GL_GetDrawableSize(window_.get(), &pixels.width, &pixels.height);
+  return displayOf(pixels);
 }
 
 void Window::present() {

@@ -19,6 +19,9 @@ struct WindowSize {
   static std::optional<WindowSize> parse(const std::string& text);
 };
 
+/// The display of a surface of so many pixels.
+Display displayOf(WindowSize pixels);
+
 /// A window whose OpenGL ES 3 context is current for as long as it lives.
 class Window {
  public:

@@ -64,7 +64,7 @@ class Hub {
   std::unordered_map<std::type_index, std::shared_ptr<void>> shared_;
 };
 
-/// Puts every stand-in in its place: Java classes, SDKs and servers. Runs before there is a world.
+/// Puts every stand-in in its place: Java classes, SDKs and servers. Runs before the first scene.
 void install(Hub& hub);
 
 }  // namespace platform::standin

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math.hpp"
+#include "engine/render/renderer.hpp"
+#include "platform/desktop/data_folder.hpp"
+#include "platform/desktop/sqlite_preferences.hpp"
+#include "platform/desktop/window.hpp"
+#include "support/sandbox.hpp"
+
+namespace test {
+
+struct DriverOptions : SandboxOptions {
+  bool render = true;  ///< Without it no GL context is opened.
+  int drawEvery = 1;   ///< Draws every so many frames; with 0, only for a screenshot.
+};
+
+/// The whole game on a virtual clock, played as a finger plays it. Positions are pixels from the top left. What cannot
+/// be done throws `std::invalid_argument`.
+class Driver {
+ public:
+  struct Control {
+    std::string name;
+    engine::Vec2 position;
+  };
+
+  struct Stats {
+    int errors = 0;
+    int objects = 0;
+    float music = 0;
+    // Over the frames since the last call.
+    double updateMillisP99 = 0;
+    double drawMillisP50 = 0;
+    engine::DrawStats most;
+  };
+
+  Driver(const std::filesystem::path& dataFolder, const DriverOptions& options);
+
+  void frame();
+  void wait(double seconds);
+  /// The orderly exit. Destruction without it is a kill between two frames.
+  void quit() { sandbox_.runtime.world().quit(); }
+
+  /// All that a finger could work now.
+  std::vector<Control> controls() const;
+  std::optional<Control> findControl(std::string_view name) const;
+  /// For a message.
+  std::string controlNames() const;
+  std::vector<std::string> texts() const;
+
+  void tap(std::string_view name);
+  void tap(engine::Vec2 position);
+  void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+  /// Replaces the text of the field on screen.
+  void type(const std::string& text);
+  void pressKey(platform::Key key);
+
+  void saveScreenshot(const std::filesystem::path& file);
+  Stats takeStats();
+
+  Sandbox& sandbox() { return sandbox_; }
+  platform::Preferences& prefs() { return prefs_; }
+
+ private:
+  struct Graphics {
+    explicit Graphics(const platform::Display& display);
+    platform::desktop::Window window;
+    engine::Renderer renderer;
+  };
+
+  void point(platform::PointerEvent::Phase phase, engine::Vec2 position);
+  void draw();
+
+  platform::desktop::DataFolder folder_;
+  platform::Settings settings_;
+  platform::desktop::SqlitePreferences prefs_;
+  std::unique_ptr<Graphics> graphics_;
+  Sandbox sandbox_;
+  int drawEvery_;
+  int framesSinceDraw_ = 0;
+  std::vector<double> updateMillis_, drawMillis_;
+  engine::DrawStats most_;
+};
+
+/// From the engine's screen position, which counts from the lower left, to the driver's.
+engine::Vec2 fromTopLeft(engine::Vec2 pixel);
+
+}  // namespace test

@@ -1,0 +1,76 @@
+#include "play/scenario.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/scene/scenes.hpp"
+#include "platform/files.hpp"
+#include "scenes/scenes.hpp"
+#include "sdk/shell/sdk_manager.hpp"
+
+namespace test {
+namespace {
+
+constexpr std::string_view kConfirmAge = "ConfirmBtn";
+constexpr double kPopupSeconds = 1;
+
+bool isSplashOver() {
+  const auto& shell = zuvizi::sdk::SDKManager::Instance;
+  return engine::activeSceneIndex() == scenes::kMainScene && !(shell && shell->isShowSplash());
+}
+
+}  // namespace
+
+void Scenario::setPref(std::string_view key, platform::Preferences::Value value) {
+  if (driver_) return prefs().set(key, std::move(value));
+  platform::desktop::SqlitePreferences(data / "prefs.db").set(key, std::move(value));
+}
+
+void Scenario::setSetting(const std::string& key, const Json& value) {
+  settings_[key] = value;
+  platform::writeFile(data / "settings.json", platform::dumpJson(settings_));
+}
+
+void Scenario::start() {
+  stop();
+  driver_ = std::make_unique<Driver>(data.path(), options);
+}
+
+void Scenario::boot() {
+  if (!driver_) start();
+  if (!runUntil(isSplashOver)) throw std::runtime_error("the splash does not end");
+  run(kPopupSeconds);
+  if (!has(kConfirmAge)) return;
+  tap(kConfirmAge);
+  run(kPopupSeconds);
+}
+
+void Scenario::stop() {
+  if (!driver_) return;
+  retireSandbox();
+  options.startMillis = clock().utcMillis();
+  driver_.reset();
+}
+
+Driver& Scenario::driver() {
+  if (!driver_) throw std::logic_error("the game is not running");
+  return *driver_;
+}
+
+bool Scenario::shows(std::string_view text) {
+  return std::ranges::any_of(driver().texts(), [text](auto& shown) { return shown.find(text) != shown.npos; });
+}
+
+void Scenario::waitFor(std::string_view control, double seconds) {
+  if (runUntil([&] { return has(control); }, seconds)) return;
+  throw std::runtime_error(
+      fmt::format("no control {} after {} s among: {}", control, seconds, driver().controlNames()));
+}
+
+void Scenario::waitAndTap(std::string_view control, double seconds) {
+  waitFor(control, seconds);
+  tap(control);
+}
+
+}  // namespace test

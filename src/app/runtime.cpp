@@ -29,7 +29,9 @@ void Runtime::frame(float realSeconds) {
 }
 
 void Runtime::setPaused(bool paused) {
-  if (std::exchange(paused_, paused) != paused) world_.setPaused(paused);
+  if (std::exchange(paused_, paused) == paused) return;
+  world_.setPaused(paused);
+  for (const auto& listener : hub_.pauseListeners) listener(paused);
 }
 
 }  // namespace app

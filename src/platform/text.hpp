@@ -11,6 +11,8 @@ namespace platform {
 /// Keeps empty pieces, so there is always at least one.
 std::vector<std::string> split(std::string_view text, char separator);
 std::string_view trimmed(std::string_view text);
+/// Of UTF-8 text.
+std::size_t characterCount(std::string_view text);
 
 /// For codes and keys: only ASCII letters change.
 std::string lowerCase(std::string_view text);

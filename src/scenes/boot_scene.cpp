@@ -1,7 +1,7 @@
 #include "scenes/boot_scene.hpp"
 
 #include "engine/engine.hpp"
-#include "scenes/scenes.hpp"
+#include "scenes/shell/shell.hpp"
 
 namespace scenes {
 namespace {
@@ -11,7 +11,17 @@ void buildServices() {
   engine::Object& services = engine::Object::create("Services");
   services.keepAcrossScenes();
 
-  engine::loadSceneInBackground(kMainScene);
+  // The main-thread queue and the backend client.
+
+  // Before the shell: the platform facade's first run has the ads store the open-ad defaults that the shell reads.
+  addPlatformServices(services);
+
+  // Analytics and attribution.
+
+  // The shell. Its splash loads the main scene.
+  addShell(services);
+
+  // The ads, which read the shell's session count as they are created.
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/scene/scenes.hpp"
 #include "platform/files.hpp"
 #include "scenes/scenes.hpp"
-#include "sdk/shell/sdk_manager.hpp"
+#include "sdk/shell/splash_loading_ctr.hpp"
 
 namespace test {
 namespace {
@@ -16,8 +16,7 @@ constexpr std::string_view kConfirmAge = "ConfirmBtn";
 constexpr double kPopupSeconds = 1;
 
 bool isSplashOver() {
-  const auto& shell = zuvizi::sdk::SDKManager::Instance;
-  return engine::activeSceneIndex() == scenes::kMainScene && !(shell && shell->isShowSplash());
+  return engine::activeSceneIndex() == scenes::kMainScene && !engine::findFirst<zuvizi::sdk::SplashLoadingCtr>();
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ SpritePtr findSprite(std::string_view path);
 /// A sprite's pixels at its natural size. Read once.
 TexturePtr loadTexture(std::string_view spritePath, bool repeat = false);
 
+/// Forgets the sprites and textures that nothing shows any more.
+void releaseUnusedAssets();
+
 /// A file below assets/, by its path with the extension.
 std::string loadText(std::string_view path);
 std::optional<std::string> findText(std::string_view path);

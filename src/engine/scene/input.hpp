@@ -38,6 +38,8 @@ const std::vector<Touch>& touches();
 bool pointerDown();
 bool pointerHeld();
 bool pointerUp();
+/// Also a finger that a widget took.
+bool pointerHeldAnywhere();
 Vec2 pointerPosition();
 float wheel();
 

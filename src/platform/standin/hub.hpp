@@ -41,6 +41,8 @@ class Hub {
   JavaStandIn java{*this};
   HttpRouter http;
   Sdks sdks;
+  /// Told on the main thread, after the game, when the application goes to the background (true) or comes back.
+  std::vector<std::function<void(bool paused)>> pauseListeners;
 
   /// Runs `work` on the stand-ins' own thread, `seconds` of real time from now and never inside this call.
   void later(double seconds, std::function<void()> work);

@@ -1,6 +1,7 @@
 #include "platform/standin/ad_networks.hpp"
 #include "platform/standin/analytics_standins.hpp"
 #include "platform/standin/hub.hpp"
+#include "platform/standin/utility_standins.hpp"
 
 namespace platform::standin {
 
@@ -8,8 +9,10 @@ void install(Hub& hub) {
   // The operating system.
   constexpr int kAndroidApiLevel = 34;
   hub.java.defineField("android.os.Build$VERSION", "SDK_INT", kAndroidApiLevel);
+  installAndroidSystem(hub);
 
   // The utility plug-ins.
+  installUtilityPlugins(hub);
 
   // The ad plug-ins and ad SDKs.
   installAdPlugins(hub);

@@ -72,9 +72,9 @@ class ListenerObject final : public NamedObject {
 
 }  // namespace
 
-JavaStandIn::JavaStandIn(Hub& hub)
-    : hub_(hub),
-      activity_(std::make_shared<RecordedObject>("activity", hub.calls, [](auto&, auto&) { return JavaValue(); })) {}
+JavaStandIn::JavaStandIn(Hub& hub) : hub_(hub) {
+  defineActivity([](auto&, auto&) { return JavaValue(); });
+}
 
 void JavaStandIn::defineClass(const std::string& className, Constructor constructor) {
   classes_[className].constructor = std::move(constructor);
@@ -82,6 +82,10 @@ void JavaStandIn::defineClass(const std::string& className, Constructor construc
 
 void JavaStandIn::defineStatics(const std::string& className, Methods methods) {
   classes_[className].statics = std::move(methods);
+}
+
+void JavaStandIn::defineActivity(Methods methods) {
+  activity_ = std::make_shared<RecordedObject>("activity", hub_.calls, std::move(methods));
 }
 
 void JavaStandIn::defineField(const std::string& className, const std::string& field, JavaValue value) {

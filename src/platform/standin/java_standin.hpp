@@ -23,6 +23,7 @@ class JavaStandIn final : public JavaBridge {
   /// A class's static methods. Without a constructor of its own it can still be constructed, and its objects pass their
   /// calls on to these.
   void defineStatics(const std::string& className, Methods methods);
+  void defineActivity(Methods methods);
   void defineField(const std::string& className, const std::string& field, JavaValue value);
 
   /// Calls a listener that the game passed in, from the stand-ins' thread after `seconds`. Safe from any thread.

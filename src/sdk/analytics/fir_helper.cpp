@@ -39,6 +39,7 @@ void FIRhelper::onCreate() {
   if (const int divisor = AnalyticsKeys::kAdmobDivisor(); divisor > 0) shared().AdmobRevenewDivide = divisor;
   engine::sdk<platform::EngineAnalytics>().customEvent("Login", {{"Login", 1}});
   listWaitLog().clear();
+  checkOvertimePromoClick();
 }
 
 void FIRhelper::onStart() {

@@ -7,10 +7,13 @@
 
 #include "engine/scene/component.hpp"
 #include "platform/analytics_sdks.hpp"
+#include "platform/json.hpp"
+#include "sdk/shell/promo/promo_game_ob.hpp"
 
 namespace zuvizi::sdk {
 
 using platform::EventParams;
+enum class MyAdNativeOrient;
 
 /// The analytics facade. It starts the analytics service, holds events back until that is ready, reports ad revenue,
 /// and fetches and applies the remote configuration.
@@ -73,7 +76,30 @@ class FIRhelper : public engine::Component {
   /// Takes the ad facade away where ads may not be served.
   void checkCoty();
 
-  // Cross-promotion.
+  // Cross-promotion. Each pick is null when there is no game to show.
+
+  PromoGamePtr gamePromoCurr;    ///< On the single button.
+  PromoGamePtr gameNtPromoCurr;  ///< In native-ad slots.
+  std::int64_t tMemPromo4Native = -1;
+
+  /// These two apply their remote values, and throw for one that is malformed.
+  void parserPromo();
+  void parserMoregame();
+  static PromoGamePtr getGameObFromData(const platform::Json& gameData);
+  /// Lets the games that were tapped more than a day ago be shown again.
+  void checkOvertimePromoClick();
+
+  PromoGamePtr getGamePromo();
+  PromoGamePtr nextGamePromo();
+  /// One whose icon is in the cache, and if possible has not been tapped.
+  PromoGamePtr getGameHasIcon() const;
+  /// Up to `num` for the tiles, going on from the last call. Nothing when no list is stored.
+  std::optional<PromoGames> getListGamePromo(int num);
+  PromoGamePtr getGame4Native(MyAdNativeOrient orient);
+  void onClickPromoGame(PromoGamePtr game);
+  void onclickNativePromo(PromoGamePtr game);
+  /// Fetches the icons of the next few games from this one on.
+  void downLoadIconPromoGame(const PromoGames& games, const std::string& pkgstart);
 
   bool isReady() const { return statusInitFir_; }
 

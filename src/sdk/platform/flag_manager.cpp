@@ -1,15 +1,23 @@
 #include "sdk/platform/flag_manager.hpp"
 
-#include "engine/assets/resources.hpp"
-#include "engine/scene/random.hpp"
+#include "engine/engine.hpp"
 #include "platform/files.hpp"
 
 namespace zuvizi::sdk {
 namespace {
 
-/// Codes also come from the leaderboard server.
+/// Where the flag package (scripts/packages.txt) puts its pictures.
+const std::filesystem::path kFlagFolder = "/usr/share/iso-flags-png-320x240";
+
+struct LoadedFlags : std::map<std::string, engine::SpritePtr> {};
+
 engine::SpritePtr findFlag(const std::string& code) {
-  return platform::isPlainFileName(code) ? engine::findSprite("Flags/" + code) : nullptr;
+  if (!platform::isPlainFileName(code)) return nullptr;  // Codes also come from the leaderboard server.
+  const auto [flag, isNew] = engine::perWorld<LoadedFlags>().try_emplace(code);
+  if (const auto bytes = isNew ? platform::readFile(kFlagFolder / (code + ".png")) : std::nullopt) {
+    flag->second = engine::makeSprite(engine::decodeTexture(*bytes), code);
+  }
+  return flag->second;
 }
 
 }  // namespace

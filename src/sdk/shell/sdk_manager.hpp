@@ -39,7 +39,8 @@ class SDKManager : public engine::Component {
   bool isDisableLog = false;
   engine::Ref<engine::Object> canvasUpdate, CanvasLoading;
   engine::Ref<engine::Object> PopupShowFirstAds;  ///< The wait overlay; its second child is the waiting indicator.
-  std::string fontReplace;
+  enum class Font { Bold, Regular };
+  Font fontReplace = Font::Bold;  ///< With the factor below, for the labels that ask for a change of font.
   float fontSize = 1;
 
   // The session.
@@ -90,7 +91,7 @@ class SDKManager : public engine::Component {
   bool isShowRate(int level) const;
   void showUpdate(int verup, int status, const std::string& gameid, const std::string& link, const std::string& title,
                   const std::string& des);
-  /// Makes the popup of this resource path, stretched over the canvas of the wait overlay.
+  /// Makes the popup of this resource path on the canvas of the wait overlay, beneath that overlay.
   engine::Object& createPopup(std::string_view path);
 
   // Consent.
@@ -113,24 +114,33 @@ class SDKManager : public engine::Component {
   void onStart() override;
   void onFrame() override;
   void onPause(bool paused) override;
+  void onDestroy() override { messages_.reset(); }
 
  private:
+  void countSession();
   void startSplash();
   void decideOnFirstOpenWait();
   void waitForFirstOpenAd();
-  void checkFirstOpenAd(bool waitIsOver);
+  void checkForInterstitial(int type, bool waitIsOver);
+  void checkForPluginAd(int type, bool waitIsOver);
+  bool endWaitAndShow(std::string_view step);
   void holdBeforeFirstOpenAd();
   void releaseStuckAd();
-  void showLanguageOrAge();
+  /// Takes the overlay away and lets game time run.
+  void releaseGame();
+  static bool isGameRunning();
   void allowOpenAds(bool allowed);
+  void guardAdClickAcrossPause(bool paused);
   engine::Routine logLogin();
   engine::Routine scheduleNotifications();
+  void logRetention();
 
   engine::Ref<SplashLoadingCtr> splashLoadingCtr;
   engine::Ref<PopupNoConnectionCtr> PopupLoseConnection;
   engine::Ref<PopupRateCtl> ratePopControl;
   engine::Ref<UpdateGameController> updateGameController;
   TakeScreenShootCallback _cb;
+  std::shared_ptr<void> messages_;
 
   float tcheckFirstShow = 0, tpreCheck = -1;
   bool isAdsShowFirsted = true;  ///< Until the plug-in has shown its first ad.

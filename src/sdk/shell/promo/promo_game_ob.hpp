@@ -27,5 +27,6 @@ struct PromoGameOb {
 
 /// Null stands for no game.
 using PromoGamePtr = std::shared_ptr<PromoGameOb>;
+using PromoGames = std::vector<PromoGamePtr>;
 
 }  // namespace zuvizi::sdk

@@ -51,12 +51,6 @@ PromoGamePtr readPromoGame(const Json& gameData) {
   return game;
 }
 
-int readInteger(const Json& value) {
-  const double number = std::nearbyint(value.get<double>());
-  if (std::abs(number) > std::numeric_limits<int>::max()) throw std::out_of_range("too large: " + value.dump());
-  return static_cast<int>(number);
-}
-
 std::optional<PromoGames> PromoRotation::storedGames() const {
   const Json list = platform::parseJson(prefs_.getString(kListKey));
   if (!list.contains("games") || !list["games"].is_array()) return std::nullopt;

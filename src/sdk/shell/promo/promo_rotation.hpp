@@ -9,12 +9,8 @@
 
 namespace zuvizi::sdk {
 
-using PromoGames = std::vector<PromoGamePtr>;
-
 /// Throws when a required member is missing, or a member is not text.
 PromoGamePtr readPromoGame(const platform::Json& gameData);
-/// Throws for anything but a number that an int holds.
-int readInteger(const platform::Json& value);
 
 /// The stored list of promoted games, the taps on them, and whose turn it is in each place. Every record that it hands
 /// out is freshly read, and the caller's own.

@@ -11,6 +11,8 @@ struct Waterfall {
   const NetworkList& rotating;
   const NetworkList& fallback;
 
+  bool empty() const { return rotating.empty() && fallback.empty(); }
+
   /// The rotating list from `rotation` on, once around, and then the fallback list. An index outside the rotating list
   /// is first set to 0.
   NetworkList order(int& rotation) const;
@@ -39,9 +41,6 @@ class LoadWalk {
   std::optional<int> next(const Waterfall& waterfall);
   /// Where a walk that went on from the last rotating id tried would start.
   int rotation() const { return rotation_; }
-  int position() const { return inFallback_ ? fallbackPosition_ : rotation_; }
-  bool inFallback() const { return inFallback_; }
-  int triesLeft() const { return tries_; }
 
  private:
   void enterFallback(const Waterfall& waterfall);

@@ -1,0 +1,228 @@
+#include "sdk/ads/core/banner_ads.hpp"
+
+#include "engine/assets/resources.hpp"
+#include "engine/engine.hpp"
+#include "sdk/ads/core/ad_gates.hpp"
+#include "sdk/ads/core/rule_text.hpp"
+#include "sdk/analytics/fir_helper.hpp"
+#include "sdk/platform/game_helper.hpp"
+#include "sdk/shell/game_res.hpp"
+#include "sdk/shell/sdk_util.hpp"
+
+namespace zuvizi::sdk {
+namespace {
+
+constexpr float kReloadCheckSeconds = 20;
+constexpr int kFailingMillis = 20000, kLoadedMillis = 60000;
+
+std::int64_t utcSeconds() { return SdkUtil::CurrentTimeMilis() / 1000; }
+
+}  // namespace
+
+bool BannerAds::areBannersOff() const {
+  return AdsHelper::isRemoveAds(0) || ads_.isNoAdsTime() || ads_.isDisableAds(AdsHelper::kBanners);
+}
+
+void BannerAds::hideBackdrop() const {
+  if (ads_.ImgBgBanner) ads_.ImgBgBanner->hide();
+}
+
+void BannerAds::initListBN() {
+  networks_.initListBN();
+  initMyBanner();
+  std::string rules = engine::prefs().getString("cf_ads_placement");
+  if (rules.empty()) rules = engine::findText("cfadsplacement.json").value_or("");
+  if (rules.size() > 3) ads_.parserConfigAdsPlacement(rules);
+}
+
+void BannerAds::initMyBanner() {
+  const std::string text = engine::prefs().getString("key_my_banner");
+  const auto pieces = rule_text::splitNonEmpty(text, ';');
+  if (text.size() < 6 || pieces.size() < 2) return;
+  imgBanner = pieces[0];
+  actionBanner = pieces[1];
+}
+
+void BannerAds::showParked() {
+  SdkUtil::logd("ads helper onAdsInitSuc wbn={} {} {}", isWaitShowBanner, isWaitShowCollapseBanner,
+                isWaitShowRectBanner);
+  if (std::exchange(isWaitShowBanner, false)) showBanner(normal_);
+  if (std::exchange(isWaitShowCollapseBanner, false)) {
+    showBannerCollapse(collapsible_, std::string(normal_.placement), 1, -1);
+  }
+  if (std::exchange(isWaitShowRectBanner, false)) showBannerRect(rect_, 1);
+}
+
+void BannerAds::showBanner(BannerRequest request) {
+  std::string& placement = request.placement;
+  if (placement.starts_with("cl_")) placement = rule_text::replaceAll(placement, "cl_", "bn_");
+  placement = rule_text::withPrefix("bn_", placement);
+
+  hideBackdrop();
+  if (areBannersOff()) return;
+  if (engine::prefs().getInt(AdKeys::kBannerBuildVersion) > SdkUtil::getAndroidBuildVersion()) return;
+
+  normal_ = request;
+  ads_.isShowBanner = true;
+  bnIsCl = false;
+  if (networks_.banners().empty()) initListBN();
+  walk_.begin(networks_.banners(), networks_.idxBNShowCircle);
+  isWaitShowBanner = !ads_.isInitSuc;
+  if (ads_.isInitSuc) showBNCircle(request);
+}
+
+void BannerAds::showBNCircle(const BannerRequest& request) {
+  const auto id = walk_.next(networks_.banners());
+  networks_.idxBNShowCircle = walk_.rotation();
+  AdsBase* adapter = id ? networks_.registered(*id) : nullptr;
+  if (!adapter) return FIRhelper::logEvent("ErrShowBanner");
+
+  ads_.bnCurrShow = adapter->adsType;
+  adapter->showBanner(request.placement, request.isCollapse, static_cast<int>(normal_.position),
+                      static_cast<int>(normal_.width),
+                      ads_.owned([this, request](AD_State state) { onBannerState(request, state); }), normal_.dxCenter);
+  if (ads_.isShowBanner && request.isCollapse && !bnIsCl && ads_.adsAdmobMy) {
+    ads_.adsAdmobMy->loadNtCl(request.placement, {});
+  }
+  if (!std::exchange(isCallReloadBanner, true)) {
+    tbnLoadFail = tbnLoadOk = GameHelper::CurrentTimeMilisReal();
+    ads_.start(reloadBanner());
+  }
+}
+
+void BannerAds::onBannerState(const BannerRequest& request, AD_State state) {
+  if (state == AD_LOAD_FAIL && ads_.isShowBanner) showBNCircle(request);
+  if (state != AD_LOAD_OK) return;
+  if (bnIsCl) {
+    hideBanner(false);
+  } else if (ads_.isShowBanner && request.isCollapse && ads_.adsAdmobMy) {
+    ads_.adsAdmobMy->showNtCl(request.placement, static_cast<int>(normal_.position), static_cast<int>(normal_.width),
+                              normal_.dxCenter, {});
+  }
+}
+
+void BannerAds::hideBanner(bool destroy) {
+  hideBackdrop();
+  isWaitShowBanner = ads_.isShowBanner = false;
+  for (AdsBase* adapter : networks_.all()) {
+    adapter->hideBanner();
+    if (destroy) adapter->destroyBanner();
+  }
+  if (ads_.adsAdmobMy) ads_.adsAdmobMy->hideNtCl();
+}
+
+void BannerAds::onBannerLoadOk() {
+  isLoadBannerok = true;
+  statusLoadBanner = LoadStatus::Loaded;
+  tbnLoadFail = tbnLoadOk = GameHelper::CurrentTimeMilisReal();
+}
+
+void BannerAds::onBannerLoadFail() {
+  if (std::exchange(statusLoadBanner, LoadStatus::Failing) != LoadStatus::Failing) {
+    tbnLoadFail = GameHelper::CurrentTimeMilisReal();
+  }
+}
+
+engine::Routine BannerAds::reloadBanner() {
+  do {
+    co_await engine::seconds(kReloadCheckSeconds);
+    if (engine::host().device.isOnline()) checkReload();
+  } while (!AdsHelper::isRemoveAds(0));
+}
+
+// Once any banner has loaded, its network keeps it fresh. Until then, a request that keeps failing is made anew.
+void BannerAds::checkReload() {
+  const std::int64_t now = GameHelper::CurrentTimeMilisReal();
+  if (statusLoadBanner == LoadStatus::Loaded && now - tbnLoadOk > kLoadedMillis) {
+    statusLoadBanner = LoadStatus::Neutral;
+    tbnLoadFail = tbnLoadOk = now;
+  }
+  if (statusLoadBanner != LoadStatus::Failing || now - tbnLoadFail < kFailingMillis || isLoadBannerok) return;
+  statusLoadBanner = LoadStatus::Neutral;
+  tbnLoadFail = now;
+  if (!ads_.isShowBanner) return;
+  hideBanner(true);
+  normal_.isCollapse = false;
+  showBanner(normal_);
+}
+
+bool BannerAds::showBannerCollapse(BannerRequest request, const std::string& bnPlReplace, int dfFlagShow, int lvShow) {
+  if (areBannersOff()) {
+    hideBackdrop();
+    return false;
+  }
+  request.placement = rule_text::withPrefix("cl_", request.placement);
+  collapsible_ = request;
+  normal_.placement = bnPlReplace;
+  const BannerRequest substitute{bnPlReplace, request.position, request.width, request.dxCenter};
+  const auto fallBack = [&] {
+    showBanner(substitute);
+    return false;
+  };
+
+  AdCfPlacement* rule = ads_.getCfAdsPlacement(request.placement, dfFlagShow);
+  if (!rule || rule->flagShow == 0) {
+    ads_.hideBannerCollapse();
+    return fallBack();
+  }
+  const int level = GameRes::GetLevel(Level_type::Normal);
+  if (lvShow == -1) lvShow = level;
+  if (!passesCollapsibleRule(*rule, ads_.currConfig, level, lvShow, utcSeconds(), deltaloverCountCl)) return fallBack();
+
+  isWaitShowCollapseBanner = !ads_.isInitSuc;
+  if (isWaitShowCollapseBanner) return true;
+  if (!ads_.adsAdmobMy) return fallBack();
+
+  deltaloverCountCl = 0;
+  rule->timeShow = utcSeconds();
+  ++rule->countshow;
+  openCollapsible(*ads_.adsAdmobMy, substitute);
+  return true;
+}
+
+void BannerAds::openCollapsible(AdsBase& admob, const BannerRequest& substitute) {
+  // Once it has failed, the normal banner is no longer a stand-in but the banner that is wanted.
+  const auto failed = std::make_shared<bool>(false);
+  const auto hear = [this, failed, substitute](AD_State state) {
+    if (state == AD_LOAD_OK) return bnIsCl ? hideBanner(false) : ads_.hideBannerCollapse();
+    if (state == AD_LOAD_FAIL && !std::exchange(*failed, true)) showBanner(substitute);
+  };
+
+  bnIsCl = true;
+  const BannerRequest request = collapsible_;
+  if (admob.showCollapseBanner(request.placement, substitute.placement, static_cast<int>(request.position),
+                               static_cast<int>(request.width), request.dxCenter, ads_.owned(hear))) {
+    hideBanner(false);
+  } else if (!*failed) {
+    showBanner(substitute);
+    bnIsCl = true;
+  }
+}
+
+void BannerAds::loadBannerCollapse(const std::string& name, int dfFlagShow, int lvShow) {
+  if (areBannersOff()) return;
+  const std::string placement = rule_text::withPrefix("cl_", name);
+  const AdCfPlacement* rule = ads_.getCfAdsPlacement(placement, dfFlagShow);
+  if (!rule || rule->flagShow <= 0 || !ads_.isInitSuc || !ads_.adsAdmobMy) return;
+
+  const int level = GameRes::GetLevel(Level_type::Normal);
+  const bool usedUp = (lvShow == -1 ? level : lvShow) == rule->lv4countShow && rule->maxShow < rule->countshow;
+  if (level < rule->lvStart || usedUp) return;
+  if (rule->typeAd != 0) return ads_.adsAdmobMy->loadNtCl(placement, {});
+  ads_.adsAdmobMy->loadCollapseBanner(placement, {});
+}
+
+void BannerAds::showBannerRect(BannerRequest request, int dfFlagShow) {
+  if (areBannersOff()) return;
+  request.placement = rule_text::withPrefix("rect_", request.placement);
+  const AdCfPlacement* rule = ads_.getCfAdsPlacement(request.placement, dfFlagShow);
+  if (!rule || rule->flagShow == 0) return;
+
+  rect_ = request;
+  isWaitShowRectBanner = !ads_.isInitSuc;
+  if (!ads_.isInitSuc || !ads_.adsAdmobMy) return;
+  ads_.adsAdmobMy->showRectBanner(request.placement, static_cast<int>(request.position), request.width,
+                                  request.dxCenter, request.dyVertical, {});
+}
+
+}  // namespace zuvizi::sdk

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "sdk/ads/core/ad_networks.hpp"
+#include "sdk/ads/core/ads_helper.hpp"
+
+namespace zuvizi::sdk {
+
+/// A banner as the game asked for it.
+struct BannerRequest {
+  std::string placement;
+  AD_BANNER_POS position = AD_BANNER_POS::TOP;
+  float width = 0;
+  float dxCenter = 0, dyVertical = 0;
+  bool isCollapse = false;
+};
+
+/// The facade's banners: the normal one, from the first network that has one, and AdMob's collapsible and rectangle
+/// banners. A request that comes before the networks have started is parked.
+class BannerAds {
+ public:
+  explicit BannerAds(AdsHelper& ads) : ads_(ads), networks_(ads.networks()) {}
+
+  /// Builds the waterfall, and reads the house banner and the placement rules.
+  void initListBN();
+  void showParked();
+
+  void showBanner(BannerRequest request);
+  void hideBanner(bool destroy);
+  void onBannerLoadOk();
+  void onBannerLoadFail();
+
+  bool showBannerCollapse(BannerRequest request, const std::string& bnPlReplace, int dfFlagShow, int lvShow);
+  void loadBannerCollapse(const std::string& placement, int dfFlagShow, int lvShow);
+  void showBannerRect(BannerRequest request, int dfFlagShow);
+
+  bool areBannersOff() const;
+
+ private:
+  enum class LoadStatus { Failing, Neutral, Loaded };
+
+  void hideBackdrop() const;
+  void initMyBanner();
+  void showBNCircle(const BannerRequest& request);
+  void onBannerState(const BannerRequest& request, AD_State state);
+  void openCollapsible(AdsBase& admob, const BannerRequest& substitute);
+  engine::Routine reloadBanner();
+  void checkReload();
+
+  AdsHelper& ads_;
+  AdNetworks& networks_;
+
+  BannerRequest normal_, collapsible_, rect_;  ///< The last of each kind.
+  bool isWaitShowBanner = false, isWaitShowCollapseBanner = false, isWaitShowRectBanner = false;
+  bool bnIsCl = false;  ///< The collapsible banner is the one that is wanted; a normal one only stands in for it.
+  int deltaloverCountCl = 0;
+  LoadWalk walk_;
+
+  bool isCallReloadBanner = false;
+  bool isLoadBannerok = false;  ///< Some banner has loaded in this run.
+  LoadStatus statusLoadBanner = LoadStatus::Neutral;
+  std::int64_t tbnLoadFail = 0, tbnLoadOk = 0;
+
+  std::string imgBanner, actionBanner;
+};
+
+}  // namespace zuvizi::sdk

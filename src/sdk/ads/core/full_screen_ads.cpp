@@ -1,0 +1,223 @@
+#include "sdk/ads/core/full_screen_ads.hpp"
+
+#include "engine/engine.hpp"
+#include "sdk/ads/core/ads_process_cb.hpp"
+#include "sdk/ads/core/rule_text.hpp"
+#include "sdk/analytics/adjust_helper.hpp"
+#include "sdk/analytics/analytic_common_param.hpp"
+#include "sdk/analytics/apps_flyer_helper_script.hpp"
+#include "sdk/analytics/fir_helper.hpp"
+#include "sdk/analytics/log_event_api.hpp"
+#include "sdk/platform/game_helper.hpp"
+#include "sdk/shell/sdk_manager.hpp"
+#include "sdk/shell/sdk_util.hpp"
+
+namespace zuvizi::sdk {
+namespace {
+
+constexpr engine::Stored<int> kFirstLaunchSeconds{"mem_topen_game", -1};
+constexpr engine::Stored<int> countTotalShowAds{"mem_count_to_show"};
+constexpr engine::Stored<int> kLastMilestone{"point_last_log_vipads"};
+constexpr const char* kFullsLeftKey = "mem_ads_count_showFull";
+constexpr const char* kGiftsLeftKey = "mem_ads_count_showGift";
+
+/// An ad that never reports its close stops blocking the others after this long.
+constexpr int kLongestShowMillis = 30000;
+constexpr float kMissingCallbackSeconds = 3;
+
+int countUp(const engine::Stored<int>& counter) {
+  counter.set(rule_text::saturated(counter() + 1LL));
+  return counter();
+}
+
+void countDown(int& left, const char* key) {
+  if (left > 0) engine::prefs().setInt(key, --left);
+}
+
+void reportMissingCallback(ShowRequest& request) {
+  if (std::exchange(request.isCallMissCB, true)) return;
+  SdkUtil::logd("ads helper {}: AD_SHOW_MISS_CB", request.placement);
+  request.cb(AD_SHOW_MISS_CB);
+}
+
+void closeWaitOverlay() {
+  if (SDKManager::Instance) SDKManager::Instance->closeWaitShowFull();
+}
+
+}  // namespace
+
+void FullScreenAds::beginSession() {
+  const std::int64_t now = GameHelper::CurrentTimeMilisReal();
+  pacing_.timeOpenSession = now;
+  pacing_.timeOpenGame = kFirstLaunchSeconds() >= 0 ? kFirstLaunchSeconds() * 1000LL : now;
+  repairFirstLaunch(now);
+  pacing_.countFullShowOfDay = config_.fullTotalOfday;
+  pacing_.countGiftShowOfDay = config_.giftTotalOfday;
+}
+
+// A clock that was set back must not give the game a negative age.
+void FullScreenAds::repairFirstLaunch(std::int64_t now) {
+  if (pacing_.timeOpenGame < now) return;
+  pacing_.timeOpenGame = now;
+  kFirstLaunchSeconds.set(rule_text::saturated(now / 1000));
+}
+
+void FullScreenAds::checkTotalShowGiftFull() {
+  platform::Preferences& prefs = engine::prefs();
+  if (SDKManager::Instance && SDKManager::Instance->flagNewDay) {
+    SdkUtil::logd("ads helper reset TotalShowGift");
+    prefs.setInt(kFullsLeftKey, config_.fullTotalOfday);
+    prefs.setInt(kGiftsLeftKey, config_.giftTotalOfday);
+  }
+  pacing_.countFullShowOfDay = prefs.getInt(kFullsLeftKey, config_.fullTotalOfday);
+  pacing_.countGiftShowOfDay = prefs.getInt(kGiftsLeftKey, config_.giftTotalOfday);
+}
+
+void FullScreenAds::subCountShowFull() { countDown(pacing_.countFullShowOfDay, kFullsLeftKey); }
+void FullScreenAds::subCountShowGift() { countDown(pacing_.countGiftShowOfDay, kGiftsLeftKey); }
+
+AdMoment FullScreenAds::moment(int level) {
+  const std::int64_t now = GameHelper::CurrentTimeMilisReal();
+  repairFirstLaunch(now);
+  const int session = SDKManager::Instance ? SDKManager::Instance->counSessionGame : 0;
+  return {now, level, session, kFullsShown(), networks_.fullDeltalTimeCurr};
+}
+
+bool FullScreenAds::areInterstitialsOff() const {
+  return AdsHelper::isRemoveAds(0) || ads_.isNoAdsTime() || ads_.isDisableAds(AdsHelper::kInterstitials);
+}
+
+bool FullScreenAds::isAnotherAdShowing() {
+  if (ads_.count4AdShowing <= 0) return false;
+  if (GameHelper::CurrentTimeMilisReal() - tShowAdsCheckContinue < kLongestShowMillis) return true;
+  SdkUtil::logd("ads helper isAdsShowing and overtime -> reset isAdsShowing=false");
+  ads_.setIsAdsShowing(false);
+  return false;
+}
+
+// Only an ad that was taken is listened to. What an adapter says before it has answered waits for that answer, so that
+// the books are written before the ad can close.
+bool FullScreenAds::offer(const std::function<bool(AdCallBack)>& show, const std::function<void(AD_State)>& hear) {
+  const auto taken = std::make_shared<bool>(false);
+  const AdCallBack hearIfTaken = ads_.owned([taken, hear](AD_State state) {
+    if (*taken) hear(state);
+  });
+  return *taken = show(ads_.owned([taken, hearIfTaken](AD_State state) {
+           if (*taken) return hearIfTaken(state);
+           AdsProcessCB::Post(engine::unowned([hearIfTaken, state] { hearIfTaken(state); }));
+         }));
+}
+
+void FullScreenAds::countShown(const Request& request) {
+  const bool isFull = request->isFull;
+  (isFull ? lastFull_ : lastGift_) = request;
+  request->statusAds2 = 1;
+  watchForMissingCallback(request);
+
+  AdjustHelper::LogEvent(isFull ? AdjustEventName::AdsFull : AdjustEventName::AdsGift);
+  AdjustHelper::LogEvent(AdjustEventName::AdsTotal);
+  Myapi::LogEventApi::Instance().LogAds(isFull ? AdsTypeLog::Interstitial : AdsTypeLog::Reward, request->placement);
+
+  // An interstitial is counted after its second ad has been decided, a rewarded ad before.
+  if (isFull) showFull2(request, SecondAdTime::With);
+  const int shown = countUp(isFull ? kFullsShown : kGiftsShown);
+  (isFull ? AnalyticCommonParam::countShowAdsFull : AnalyticCommonParam::countShowAdsGift).set(shown);
+  checkLogVipAds();
+  if (!isFull) showFull2(request, SecondAdTime::With);
+  AdsHelper::CBShowFullGift()(isFull ? 1 : 2);
+}
+
+void FullScreenAds::checkLogVipAds() const {
+  const auto milestone =
+      adValueMilestone(kFullsShown(), kGiftsShown(), ads_.LowPoint4LogVipAds, ads_.StepPoint4LogVipAds);
+  if (!milestone || *milestone == kLastMilestone()) return;
+  kLastMilestone.set(*milestone);
+  FIRhelper::logEvent(fmt::format("SR_{:03}", *milestone));
+}
+
+void FullScreenAds::logCountTotal() {
+  const int total = countUp(countTotalShowAds);
+  const std::string event = fmt::format("show_ads_total_{:03}", total);
+  FIRhelper::logEvent(event);
+  if (isAttributedTotal(total)) AppsFlyerHelperScript::logEvent(event);
+}
+
+void FullScreenAds::logIfOffline(const char* event) const {
+  if (!engine::host().device.isOnline()) FIRhelper::logEvent(event);
+}
+
+void FullScreenAds::showTransFullGift() {
+  hideTransition();
+  engine::Object* overlay = ads_.bgFullGift.get();
+  if (!overlay || overlay->childCount() == 0) return;
+  overlay->child(0).hide();
+  const auto showLatePart = [overlay] {
+    if (overlay->activeSelf()) overlay->child(0).show();
+  };
+  AdsProcessCB::Instance().Enqueue(overlay->owned(showLatePart), 1);
+}
+
+void FullScreenAds::hideTransition() const {
+  if (ads_.bgFullGift) ads_.bgFullGift->hide();
+}
+
+// The spacing of each kind counts from its close.
+void FullScreenAds::onclickCloseFullGift(const ShowRequest& request, bool isFull2) {
+  hideTransition();
+  const std::int64_t now = GameHelper::CurrentTimeMilisReal();
+  if (isFull2) pacing_.tFull2Show = now;
+  if (!request.isFull) {
+    pacing_.tGiftShow = now;
+  } else if (request.setsTimes()) {
+    pacing_.tFullImgShow = now;
+    if (!request.isReplaceimgtime) pacing_.tFullShow = now;
+  }
+}
+
+void FullScreenAds::onFirstAdState(const Request& request, AD_State state) {
+  const bool ended = state == AD_SHOW_FAIL || state == AD_CLOSE;
+  if (request->isFull && (ended || state == AD_SHOW)) closeWaitOverlay();
+  if (state == AD_SHOW) hideTransition();
+  if (!ended) return request->cb(state);
+
+  request->isCallMissCB = true;
+  (request->isFull ? ads_.statuschekAdsFullErr : ads_.statuschekAdsGiftErr) = 0;
+  onclickCloseFullGift(*request, false);
+  showFull2(request, SecondAdTime::After);
+  finishOneAd(*request, state);
+}
+
+void FullScreenAds::onSecondAdState(const Request& request, AD_State state) {
+  if (state == AD_SHOW) request->cb(AD_SHOW2);
+  if (state != AD_SHOW_FAIL && state != AD_CLOSE) return;
+
+  if (request->isFull) request->isCallMissCB = true;
+  ads_.statuschekAdsFullErr = 0;
+  closeWaitOverlay();
+  onclickCloseFullGift(*request, true);
+  finishOneAd(*request, state == AD_CLOSE ? AD_CLOSE2 : AD_SHOW_FAIL2);
+}
+
+// The caller hears only the close that leaves the screen free.
+void FullScreenAds::finishOneAd(ShowRequest& request, AD_State state) {
+  if (--request.statusAds2 != 0) return;
+  ads_.setIsAdsShowing(false);
+  request.cb(state);
+}
+
+void FullScreenAds::watchForMissingCallback(const Request& request) {
+  request->isCallMissCB = false;
+  ads_.after(kMissingCallbackSeconds, [request] { reportMissingCallback(*request); });
+}
+
+void FullScreenAds::checkCloseWatchdogs(int state) {
+  const auto check = [state](int& watchdog, Request request) {
+    if (watchdog != state) return;
+    watchdog = 0;
+    if (request) reportMissingCallback(*request);
+  };
+  check(ads_.statuschekAdsFullErr, lastFull_);
+  check(ads_.statuschekAdsGiftErr, lastGift_);
+}
+
+}  // namespace zuvizi::sdk

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/stored.hpp"
+#include "sdk/ads/core/ad_gates.hpp"
+#include "sdk/ads/core/ad_networks.hpp"
+#include "sdk/ads/core/ads_helper.hpp"
+
+namespace zuvizi::sdk {
+
+/// Which ad answers an interstitial request.
+enum class FullKind { Waterfall, AdmobNative, LowFloor, MaxNative, AnyLighter };
+
+/// One request to show a full-screen ad, from its gates until the last of its ads has closed.
+struct ShowRequest {
+  std::string placement;
+  int level = 0;
+  AdCallBack cb;
+  bool isFull = true;  ///< An interstitial, not a rewarded ad.
+  bool isAllowShow2 = false;
+  bool isShowLoad = true;  ///< The shell's wait overlay covers the game while the ad opens.
+  bool ischecknumover = false;
+  bool isautoClosentfullwhenClick = true;
+  int typeShowOnPlaying = 0;      ///< Above 0 during play. 2 also leaves the spacing untouched.
+  bool isReplaceimgtime = false;  ///< A lighter ad stands in for an interstitial that is not due yet.
+
+  int statusAds2 = 0;         ///< Its ads that have yet to close.
+  bool isCallMissCB = false;  ///< An ad has closed, or the watchdog has spoken.
+
+  bool setsTimes() const { return typeShowOnPlaying != 2; }
+};
+
+/// The facade's interstitials, second interstitials and rewarded ads, and the books that they keep together.
+class FullScreenAds {
+ public:
+  static constexpr engine::Stored<int> kFullsShown{"count_full_4_point"}, kGiftsShown{"count_gift_4_point"};
+
+  explicit FullScreenAds(AdsHelper& ads) : ads_(ads), config_(ads.currConfig), networks_(ads.networks()) {}
+
+  void beginSession();
+  /// Loads what is left of today's caps, and fills them on a new day.
+  void checkTotalShowGiftFull();
+
+  bool showFull(ShowRequest request, bool isCheckDeltaTime);
+  void loadFull4ThisTurn(const std::string& placement, bool isSplash, int level, int typeImg, bool ischecknumover,
+                         AdCallBack cb);
+  /// The gates of `showFull`, as a question.
+  bool isFullDue(const std::string& placement, bool isSplash, int level, bool isShowOnPlaying, bool ischecknumover);
+  void setTimeShowFull();
+
+  void loadFull2(const std::string& firstPlacement, int level, AdCallBack cb = {});
+
+  GiftAnswer showGift(ShowRequest request);
+  void loadGift4ThisTurn(const std::string& placement, int level, AdCallBack cb);
+
+  // The network that a show would pick now. Empty for none, and for a native ad.
+  std::string fullWillShow(const std::string& placement, int level);
+  std::string full2WillShow(const std::string& placement, int level);
+  std::string giftWillShow(const std::string& placement);
+
+  /// Answers the last request of each kind whose close watchdog is in this state, unless it has been answered.
+  void checkCloseWatchdogs(int state);
+
+ private:
+  using Request = std::shared_ptr<ShowRequest>;
+  /// How long a second ad waits when it is shown together with the first.
+  static constexpr int kSecondAdDelayMillis = 2000;
+  /// How long a first ad waits when a second will follow from the same network.
+  static constexpr float kFirstAdDelaySeconds = 0.1f;
+
+  // Shared.
+  AdMoment moment(int level);
+  void repairFirstLaunch(std::int64_t now);
+  bool areInterstitialsOff() const;
+  bool isAnotherAdShowing();
+  bool offer(const std::function<bool(AdCallBack)>& show, const std::function<void(AD_State)>& hear);
+  void subCountShowFull();
+  void subCountShowGift();
+  void countShown(const Request& request);
+  void checkLogVipAds() const;
+  static void logCountTotal();
+  void showTransFullGift();
+  void hideTransition() const;
+  void onclickCloseFullGift(const ShowRequest& request, bool isFull2);
+  void onFirstAdState(const Request& request, AD_State state);
+  void finishOneAd(ShowRequest& request, AD_State state);
+  void watchForMissingCallback(const Request& request);
+  void logIfOffline(const char* event) const;
+
+  // Interstitials.
+  bool mayInterrupt(const std::string& placement, bool isOnPlaying);
+  Waterfall waterfallOfLevel(int level) const;
+  void enterLevelStep(int level);
+  bool showFullCircle(const Request& request, FullKind kind, bool isDelayShow);
+  bool offerFull(const Request& request, int id, bool isDelayShow);
+  void whenShowFullOk(const ShowRequest& request, bool isShow2);
+  void loadFullCircle(const std::string& placement, int level);
+
+  // Second interstitials.
+  void showFull2(const Request& request, SecondAdTime time);
+  bool showFull2Circle(const Request& request, const std::string& placement, SecondAdTime time);
+  void onSecondAdState(const Request& request, AD_State state);
+  void loadFull2Circle(const std::string& placement, AdCallBack cb);
+
+  // Rewarded ads.
+  AdsBase* highPriorityGift(const std::string& placement) const;
+  bool showGiftCircle(const Request& request, float timeDelay);
+  bool offerGift(const Request& request, AdsBase& adapter, float timeDelay, bool isHighPriority);
+  void loadGiftCircle(const std::string& placement, int level);
+
+  AdsHelper& ads_;
+  ObjectAdsCf& config_;
+  AdNetworks& networks_;
+
+  AdPacing pacing_;
+  std::int64_t tShowAdsCheckContinue = 0;  ///< When the last ad began.
+  std::string nameShowFullGift;            ///< The network of the first ad.
+  int lvFullStepStart = -1, lvFullStepEnd = -1;
+  LoadWalk fullLoad_, full2Load_, giftLoad_;
+  AdCallBack cbFullLoad, cbGiftLoad;
+  Request lastFull_, lastGift_;
+};
+
+}  // namespace zuvizi::sdk

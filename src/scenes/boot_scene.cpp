@@ -1,6 +1,7 @@
 #include "scenes/boot_scene.hpp"
 
 #include "engine/engine.hpp"
+#include "scenes/ads/ads.hpp"
 #include "scenes/shell/shell.hpp"
 
 namespace scenes {
@@ -22,6 +23,7 @@ void buildServices() {
   addShell(services);
 
   // The ads, which read the shell's session count as they are created.
+  addAds(services);
 }
 
 }  // namespace

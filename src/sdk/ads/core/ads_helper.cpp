@@ -8,6 +8,7 @@
 #include "sdk/platform/game_helper.hpp"
 #include "sdk/shell/game_res.hpp"
 #include "sdk/shell/sdk_util.hpp"
+#include "sdk/shell/shell_keys.hpp"
 
 namespace zuvizi::sdk {
 namespace {
@@ -187,7 +188,7 @@ void AdsHelper::resetCfAdsPlacement() {
 int AdsHelper::isShowOpenAds(bool isShowFirst) const {
   const platform::Preferences& prefs = engine::prefs();
   const int firstSession = prefs.getInt(AdKeys::kOpenAdShowAt, -1);
-  if (firstSession <= 0 || prefs.getInt("mem_gl_count_play") < firstSession) return 0;
+  if (firstSession <= 0 || ShellKeys::kSessionCount() < firstSession) return 0;
   if (GameRes::LevelCommon() < prefs.getInt(AdKeys::kOpenAdLevel, 3)) return 0;
   return isShowFirst ? std::max(prefs.getInt(AdKeys::kOpenAdFirstOpen), 0) : 1;
 }

@@ -46,9 +46,9 @@ void reportPaid(const std::string& unitId, const platform::PaidValue& paid) {
 }  // namespace
 
 std::string nameOf(E_PlacementNative placement) {
-  static constexpr std::array kNames{"nt_default", "nt_choise_langage", "nt_splash", "nt_main",    "nt_shop",
-                                     "nt_loading", "nt_win",            "nt_lose",   "nt_setting", "nt_profile",
-                                     "nt_other1",  "nt_other2",         "nt_other3"};
+  static constexpr std::array kNames{
+      "nt_default", "nt_choise_langage", "nt_splash",  "nt_main",   "nt_shop",   "nt_loading", "nt_win",
+      "nt_lose",    "nt_setting",        "nt_profile", "nt_other1", "nt_other2", "nt_other3"};
   return kNames.at(static_cast<std::size_t>(placement));
 }
 

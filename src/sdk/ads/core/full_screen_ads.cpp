@@ -103,9 +103,9 @@ bool FullScreenAds::offer(const std::function<bool(AdCallBack)>& show, const std
     if (*taken) hear(state);
   });
   return *taken = show(ads_.owned([taken, hearIfTaken](AD_State state) {
-           if (*taken) return hearIfTaken(state);
-           AdsProcessCB::Post(engine::unowned([hearIfTaken, state] { hearIfTaken(state); }));
-         }));
+    if (*taken) return hearIfTaken(state);
+    AdsProcessCB::Post(engine::unowned([hearIfTaken, state] { hearIfTaken(state); }));
+  }));
 }
 
 void FullScreenAds::countShown(const Request& request) {

@@ -69,7 +69,8 @@ void FullScreenAds::showFull2(const Request& request, SecondAdTime time) {
   const Gate gate = checkShowFull2(config_, pacing_, moment(level), false);
   if (gate == Gate::LoadOnly) loadFull2(placement, level);
   if (gate != Gate::Show) return refuse("checkShowFull2");
-  if (request->ischecknumover && ++pacing_.deltaloverCountFull2 < config_.full2Numover) return refuse("count4ShowFull2");
+  if (request->ischecknumover && ++pacing_.deltaloverCountFull2 < config_.full2Numover)
+    return refuse("count4ShowFull2");
 
   FIRhelper::logEvent("show_ads_full2_call");
   if (!showFull2Circle(request, placement, time)) {

@@ -14,8 +14,11 @@ struct Backend {
   std::string_view inProcessAddress;
 
   bool isRemote(const Settings& settings) const { return !settings.text(setting).empty(); }
+  /// With no slash at its end.
   std::string address(const Settings& settings) const {
-    return isRemote(settings) ? settings.text(setting) : std::string(inProcessAddress);
+    if (!isRemote(settings)) return std::string(inProcessAddress);
+    const std::string given = settings.text(setting);
+    return given.substr(0, given.find_last_not_of('/') + 1);
   }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/world.hpp"
+#include "sdk/shell/game_res.hpp"
 
 namespace game::PrefsUtils {
 
@@ -12,7 +13,7 @@ void LevelNumber::set(int level) const {
   stored.set(level <= highestKept ? level : shown());
 }
 
-int Money() { return engine::prefs().getInt("game_res_gold"); }
+int Money() { return zuvizi::sdk::GameRes::getRes(zuvizi::sdk::RES_type::GOLD); }
 
 std::string skinKey(int skin) { return "Tube_" + std::to_string(skin); }
 

@@ -62,6 +62,9 @@ struct CurlHttp::Transfer {
     }
     for (const auto& [name, value] : request.headers)
       headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    // Unless the caller names a type none is sent; curl would make one up.
+    const auto isType = [](const auto& header) { return header.first == "Content-Type"; };
+    if (std::ranges::none_of(request.headers, isType)) headers = curl_slist_append(headers, "Content-Type:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     if (curl_multi_add_handle(multi, easy) != CURLM_OK) reply = HttpReply::failed("The request could not be started");
   }

@@ -71,8 +71,7 @@ class RemoteConfigStandIn final : public RemoteConfig {
     const auto file = hub_.device.dataFolder() / "remote_config.json";
     const Json values = parseJson(readFile(file).value_or("{}"));
     if (!values.is_object()) {
-      // At the level that is always shown: the operator has to hear of it.
-      log(LogLevel::Exception, file.string() + " is not a JSON object");
+      log(LogLevel::Error, file.string() + " is not a JSON object");
       return false;
     }
     fetched_.clear();

@@ -2,6 +2,7 @@
 #include "platform/standin/analytics_standins.hpp"
 #include "platform/standin/hub.hpp"
 #include "platform/standin/utility_standins.hpp"
+#include "platform/standin/server_standins.hpp"
 
 namespace platform::standin {
 
@@ -24,6 +25,7 @@ void install(Hub& hub) {
   // Analytics, attribution and the servers.
   installAnalytics(hub);
   installAttribution(hub);
+  installServers(hub);
 }
 
 }  // namespace platform::standin

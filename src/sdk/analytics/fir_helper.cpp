@@ -1,7 +1,10 @@
 #include "sdk/analytics/fir_helper.hpp"
 
 #include "engine/engine.hpp"
+#include "platform/text.hpp"
+#include "sdk/ads/core/ads_helper.hpp"
 #include "sdk/analytics/analytics_keys.hpp"
+#include "sdk/platform/game_helper.hpp"
 #include "sdk/shell/sdk_util.hpp"
 
 namespace zuvizi::sdk {
@@ -10,6 +13,7 @@ namespace {
 using platform::FirebaseAnalytics;
 
 constexpr float kCountryCheckSeconds = 30;
+constexpr std::string_view kCountryWithoutAds = "cn";
 
 struct QueueLogFir {
   std::string nameevent;
@@ -18,7 +22,7 @@ struct QueueLogFir {
 
 std::vector<QueueLogFir>& listWaitLog() { return engine::perWorld<std::vector<QueueLogFir>>(); }
 
-std::string textOf(bool value) { return value ? "True" : "False"; }
+std::string textOf(bool value) { return std::string(platform::flagText(value)); }
 std::string textOf(const auto& value) { return fmt::to_string(value); }
 
 void sendAsText(const std::string& name, EventParams params) {
@@ -45,6 +49,7 @@ void FIRhelper::onCreate() {
 void FIRhelper::onStart() {
   engine::log("didaz: fir Start 0");
   checkcounty();
+  checkUpdate();
   statusInitFir_ = false;
   shared().isFetchConfig = false;
   shared().perPostAdVa = AnalyticsKeys::kRevenuePercent();
@@ -62,6 +67,7 @@ void FIRhelper::InitializeFirebase() {
   engine::log("didaz: fir InitializeFirebase");
   statusInitFir_ = true;
   subscribeToMessaging();
+  startFetch();
   sendAsText(FirebaseAnalytics::kEventLogin, {});
   for (const QueueLogFir& event : std::exchange(listWaitLog(), {})) sendAsText(event.nameevent, event.memdic);
 }
@@ -106,6 +112,8 @@ void FIRhelper::checkcounty() {
   after(kCountryCheckSeconds, [this] { checkCoty(); });
 }
 
-void FIRhelper::checkCoty() {}
+void FIRhelper::checkCoty() {
+  if (GameHelper::Instance && GameHelper::Instance->countryCode == kCountryWithoutAds) AdsHelper::Instance = nullptr;
+}
 
 }  // namespace zuvizi::sdk

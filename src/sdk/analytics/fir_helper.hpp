@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/event.hpp"
 #include "engine/scene/component.hpp"
 #include "platform/analytics_sdks.hpp"
 #include "platform/json.hpp"
@@ -21,9 +22,9 @@ class FIRhelper : public engine::Component {
  public:
   /// What all copies share, and what is there before the first.
   struct Shared {
-    std::vector<engine::Action> CBGetconfig;  ///< Called after each complete parse of the remote configuration.
-    bool isFetchConfig = false;               ///< A parse has begun in this run.
-    int perPostAdVa = 100;                    ///< The percentage of each paid value that is reported.
+    engine::Event<> CBGetconfig;  ///< Called after each complete parse of the remote configuration.
+    bool isFetchConfig = false;   ///< A parse has begun in this run.
+    int perPostAdVa = 100;        ///< The percentage of each paid value that is reported.
     std::int64_t AdmobRevenewDivide = 1'000'000'000;
     int isLogAdmobRevenueAppsFlyer = 1;
     int isLogAdmobRevenueAppsFlyerinMe = 1;

@@ -5,6 +5,7 @@
 #include "engine/engine.hpp"
 #include "engine/stored.hpp"
 #include "platform/attribution_sdks.hpp"
+#include "platform/text.hpp"
 #include "sdk/analytics/fir_helper.hpp"
 
 namespace zuvizi::sdk {
@@ -85,9 +86,7 @@ void whenReady(std::function<void()> report) {
 }
 
 void attribute(const Mediator& mediator, const MediatedAd& ad, double revenue) {
-  std::string network = ad.network;
-  for (char& c : network) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-
+  const std::string network = platform::lowerCase(ad.network);
   auto& appsFlyer = engine::sdk<AppsFlyer>();
   appsFlyer.logAdRevenue(
       network, mediator.mediation, revenue, kDollars,

@@ -53,6 +53,8 @@ class LogEventApi : public engine::Tracked {
   std::string getbaseParam(MyEventLog eventlog) const;
 
  private:
+  static std::string country();
+
   std::unique_ptr<RetryQueue> listQueueLog_;
   bool retrying_ = false;
 };

@@ -1,5 +1,9 @@
+#include <limits>
+
+#include "engine/stored.hpp"
 #include "platform/json.hpp"
 #include "sdk/analytics/log_event_api.hpp"
+#include "sdk/shell/game_res.hpp"
 
 namespace zuvizi::sdk {
 namespace {
@@ -31,7 +35,7 @@ namespace Myapi {
 
 using platform::dumpJson;
 
-void LogEventApi::logLogin() {}
+void LogEventApi::logLogin() { LogEvent(MyEventLog::login, dumpJson({{"country", country()}})); }
 
 void LogEventApi::logLevel(int lv, const std::string& gameMode, TypeDif typeDif, LevelPassStatus passLevelStatus,
                            int dua, const std::string& where) {
@@ -64,6 +68,14 @@ void LogEventApi::logSessionMode(int lv, const std::string& mode, std::int64_t s
           {{"level", lv}, {"mode", mode}, {"startTime", startTime}, {"endTime", endTime}, {"duration", duration}}));
 }
 
-void LogEventApi::LogAds(AdsTypeLog, const std::string&) {}
+void LogEventApi::LogAds(AdsTypeLog typeLog, const std::string& where) {
+  constexpr engine::Stored<int> kAdNumber{"gameResCountAds", 1};
+  const int count = kAdNumber();
+  LogEvent(MyEventLog::logAd, dumpJson({{"level", zuvizi::sdk::GameRes::LevelCommon()},
+                                        {"typeAd", nameOf(typeLog)},
+                                        {"where", where},
+                                        {"count", count}}));
+  if (count < std::numeric_limits<int>::max()) kAdNumber.set(count + 1);
+}
 
 }  // namespace Myapi

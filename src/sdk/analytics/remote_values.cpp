@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "engine/scene/world.hpp"
 #include "platform/analytics_sdks.hpp"
+#include "platform/text.hpp"
 
 namespace zuvizi::sdk::remote {
 namespace {
@@ -18,15 +18,9 @@ namespace {
 
 template <class Number>
 Number parse(std::string_view text, std::string_view wanted) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  std::string_view digits = text.substr(0, text.find_last_not_of(kBlanks) + 1);
-  digits.remove_prefix(std::min(digits.size(), digits.find_first_not_of(kBlanks)));
-  if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
-
-  Number number{};
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (error != std::errc() || end != digits.data() + digits.size()) refuse(text, wanted);
-  return number;
+  const auto number = platform::parseNumber<Number>(text);
+  if (!number) refuse(text, wanted);
+  return *number;
 }
 
 }  // namespace
@@ -43,10 +37,10 @@ std::optional<Json> object(const std::string& key) {
 
 int asInt(const Json& value) {
   constexpr std::string_view kWanted = "a 32-bit integer";
-  if (value.is_string()) return parse<int>(value.get_ref<const std::string&>(), kWanted);
-  if (!value.is_number()) refuse(value, kWanted);
-  const double rounded = std::nearbyint(value.get<double>());
-  if (rounded < std::numeric_limits<int>::min() || rounded > std::numeric_limits<int>::max()) refuse(value, kWanted);
+  if (!value.is_number() && !value.is_string()) refuse(value, kWanted);
+  const double rounded = std::nearbyint(value.is_string() ? parseNumber(asText(value)) : value.get<double>());
+  const bool fits = rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max();
+  if (!fits) refuse(value, kWanted);
   return static_cast<int>(rounded);
 }
 

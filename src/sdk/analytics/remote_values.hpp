@@ -22,7 +22,7 @@ std::string text(const std::string& key);
 /// The key's JSON object; nothing when its text is empty.
 std::optional<Json> object(const std::string& key);
 
-/// A number, with halves rounded to even, or a text that holds a whole one.
+/// A number, or a text that holds one, with halves rounded to even.
 int asInt(const Json& value);
 /// Null reads as empty.
 std::string asText(const Json& value);

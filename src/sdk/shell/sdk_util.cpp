@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.hpp"
+#include "sdk/platform/game_helper.hpp"
 
 namespace zuvizi::sdk::SdkUtil {
 namespace {
@@ -89,7 +90,7 @@ std::string int2TimeString(int seconds) {
 std::string genPlayerName() {
   if (std::string stored = engine::prefs().getString("mem_name_player"); !stored.empty()) return stored;
   const std::string letters{randomLetter(), randomLetter()};
-  return fmt::format("Player_{}{}", letters, engine::host().clock.localMillis() / 1000 % 10000);
+  return fmt::format("Player_{}{}", letters, GameHelper::CurrentTimeMilisReal() / 1000 % 10000);
 }
 
 }  // namespace zuvizi::sdk::SdkUtil

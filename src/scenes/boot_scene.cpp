@@ -1,8 +1,11 @@
 #include "scenes/boot_scene.hpp"
 
 #include "engine/engine.hpp"
+#include "net/api/api_manager.hpp"
 #include "scenes/ads/ads.hpp"
+#include "scenes/analytics.hpp"
 #include "scenes/shell/shell.hpp"
+#include "sdk/ads/core/ads_process_cb.hpp"
 
 namespace scenes {
 namespace {
@@ -13,11 +16,14 @@ void buildServices() {
   services.keepAcrossScenes();
 
   // The main-thread queue and the backend client.
+  services.add<zuvizi::sdk::AdsProcessCB>();
+  services.add<Myapi::ApiManager>();
 
   // Before the shell: the platform facade's first run has the ads store the open-ad defaults that the shell reads.
   addPlatformServices(services);
 
   // Analytics and attribution.
+  addAnalytics(services);
 
   // The shell. Its splash loads the main scene.
   addShell(services);

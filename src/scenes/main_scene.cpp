@@ -1,10 +1,14 @@
 #include "scenes/main_scene.hpp"
 
+#include "scenes/sound.hpp"
+
 namespace scenes {
 namespace {
 
 // In this order, one a frame behind the splash: board, screens, room, club, daily level.
 const std::vector<void (*)(MainScene&)> kBuilders = {
+    buildSound,
+
     // The board.
 
     // The screens.

@@ -7,6 +7,7 @@
 #include "sdk/analytics/fir_helper.hpp"
 #include "sdk/analytics/fir_parser_other_config.hpp"
 #include "sdk/analytics/remote_values.hpp"
+#include "sdk/shell/shell_keys.hpp"
 
 namespace zuvizi::sdk {
 namespace {
@@ -42,7 +43,7 @@ constexpr Mirror kServiceKeys[] = {
     {.remoteKey = "cf_ads_placement", .kind = Mirror::kText, .onText = takePlacementRules},
     {"cf_ver_os_show_idfa"},
     {"cf_ver_game_show_idfa"},
-    {"LvShowRate", Mirror::kText, "mem_lv_showrate"},
+    {"LvShowRate", Mirror::kText, ShellKeys::kRateLevels.key},
     {"cf_count_open_checkcon"},
     {"cf_lv_checkcon"},
     {.remoteKey = "cf_trathai_xadu", .onInteger = logXaduStatus},

@@ -1,7 +1,6 @@
-#include "scenes/backend_services.hpp"
+#include "scenes/analytics.hpp"
 
 #include "engine/engine.hpp"
-#include "net/api/api_manager.hpp"
 #include "sdk/analytics/adjust_helper.hpp"
 #include "sdk/analytics/analytic_common_param.hpp"
 #include "sdk/analytics/apps_flyer_helper_script.hpp"
@@ -35,9 +34,8 @@ void configure(AdjustHelper& adjust, const platform::Settings& settings) {
 
 }  // namespace
 
-void addBackendServices(engine::Object& services) {
+void addAnalytics(engine::Object& services) {
   const platform::Settings& settings = engine::host().settings;
-  services.add<Myapi::ApiManager>();
   services.add<AnalyticCommonParam>();
   configure(services.add<AdjustHelper>(), settings);
   configure(services.add<AppsFlyerHelperScript>(), settings);

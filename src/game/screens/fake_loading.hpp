@@ -22,6 +22,7 @@ class FakeLoading : public engine::Component {
   void onFrame() override;
 
  private:
+  void showProgress();
   void OnLoadingComplete();
 };
 

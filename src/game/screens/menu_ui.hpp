@@ -22,15 +22,15 @@ class MenuUI : public engine::Component {
   void ClickRate();
   void ClickShop();
   void ClickHouse();
-  void Close();
+  /// The board and the HUD are released whenever the menu goes, by this way or any other.
+  void Close() { object().hide(); }
 
   void onEnable() override;
   void onStart() override;
   void onDisable() override;
 
  private:
-  void setSound(bool on);
-  void setVibration(bool on);
+  void showSwitches();
   void enterClub();
 };
 

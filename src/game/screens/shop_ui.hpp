@@ -57,6 +57,8 @@ class ShopUI : public engine::Component {
 
  private:
   Pack* pack(int id) const;
+  void refreshCell(int id);
+  std::vector<int> lockedIds() const;
   void markCell(int id);
   engine::Routine animateDraw();
   void payAdGold();

@@ -55,15 +55,16 @@ class UIManager : public engine::Component {
   void AdsLoadingFailed();
   /// Hides the HUD, the shop and the menu.
   void hideLevelScreens();
+  /// From a reward screen to the level that is due, with its HUD.
+  void startNextLevel();
 
   void SetLevelText();
+  /// All but those that the level greys out.
   void EnableButton();
   void DisableButton();
   /// Despite their names, these two set their button to what the level allows.
   void DisableAddTube();
   void DisableBtnTournament();
-  /// Greys again what the level does not allow, after `EnableButton` has let everything be tapped.
-  void applyLevelGreying();
 
   bool conection() const;
   void CheckInternetConnection();
@@ -86,12 +87,14 @@ class UIManager : public engine::Component {
 
   void ClickPlayDailyLevel();
   void ReplayDailyLevel();
+  void reloadDailyLevel(bool isRestart);
 
   void onCreate() override { Instance = this; }
   void onStart() override;
 
  private:
   void bindButtons();
+  void applyLevelGreying();
   void restartLevel();
   void skipLevel();
   void chooseBackground(int view, const char* event);
@@ -103,5 +106,12 @@ void afterLoading(float seconds, engine::Action action);
 
 /// Disables the button and greys it with all that it carries, or the reverse.
 void setGreyedOut(engine::ui::Button& button, bool greyed);
+/// Empty entries are skipped.
+void setButtonsEnabled(const std::vector<engine::Ref<engine::ui::Button>>& buttons, bool enabled);
+
+/// Whether the shop, the club and the daily level are open to the player.
+bool isPastFirstLevels();
+/// The level number that the player sees for the active mode.
+int shownLevel();
 
 }  // namespace game

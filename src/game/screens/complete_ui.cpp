@@ -1,0 +1,90 @@
+#include "game/screens/complete_ui.hpp"
+
+#include "engine/engine.hpp"
+#include "game/puzzle/level_manager.hpp"
+#include "game/puzzle/prefs_utils.hpp"
+#include "game/puzzle/sound_manager.hpp"
+#include "game/screens/ad_breaks.hpp"
+#include "game/screens/experience_bar.hpp"
+#include "game/screens/gold.hpp"
+#include "game/screens/money_fx.hpp"
+#include "game/screens/ui_manager.hpp"
+#include "sdk/analytics/fir_helper.hpp"
+
+namespace game {
+namespace {
+
+constexpr int kLeastGold = 150, kGoldLimit = 290;
+constexpr int kLaterMultiplier = 5;
+constexpr float kNextLevelWait = 1;
+constexpr ExperiencePace kPace{.delay = 0.5f, .bonusDelayMillis = 500};
+
+}  // namespace
+
+void CompleteUI::onEnable() {
+  getMoney = engine::Random::range(kLeastGold, kGoldLimit);
+  money->text = std::to_string(getMoney);
+  addGold(getMoney);
+  moneyFx->celebrate();
+  xValue = kFirstMultiplier;
+  GetExp();
+}
+
+void CompleteUI::onStart() {
+  nextButton->onClick(owned(&CompleteUI::NextLevel));
+  x3Button->onClick(owned(&CompleteUI::GetX3Money));
+}
+
+void CompleteUI::GetX3Money() {
+  isShowGift = false;
+  showRewardedAd({.placement = "win", .onReward = owned(&CompleteUI::payMultiplied)});
+  zuvizi::sdk::FIRhelper::logEvent("click_x5_money");
+}
+
+void CompleteUI::payMultiplied() {
+  isShowGift = true;
+  addGold(getMoney * xValue);
+  moneyFx->celebrate();
+  xValue = kLaterMultiplier;
+}
+
+void CompleteUI::GetExp() {
+  bonusDue_ = gainExperience(*ChestFill, *exp, kPace, owned(&CompleteUI::ShowBonus));
+  setGreyedOut(*nextButton, bonusDue_);
+}
+
+void CompleteUI::ShowBonus() {
+  bonusDue_ = false;
+  object().hide();
+  GlassBonus->show();
+}
+
+void CompleteUI::NextLevel() {
+  if (bonusDue_) return;
+  object().hide();
+  afterLoading(kNextLevelWait, owned(&CompleteUI::OnNextLevelLoadingComplete));
+}
+
+void CompleteUI::OnNextLevelLoadingComplete() {
+  if (!UIManager::Instance->conection()) return NoConnectionPopup->show();
+  if (std::exchange(isShowGift, false)) {
+    SoundManager::Instance->PlayMusic();
+  } else if (showInterstitial("win", PrefsUtils::Level1() - 1, owned(&CompleteUI::continueGame))) {
+    return SoundManager::Instance->soundSource->stop();
+  }
+  continueGame();
+}
+
+void CompleteUI::continueGame() {
+  LevelManager::Instance->setStep();
+  UIManager::Instance->startNextLevel();
+  SoundManager::Instance->soundSource->stop();
+  CheckTut();
+  UIManager::Instance->askForReviewIfDue(PrefsUtils::Level1());
+}
+
+void CompleteUI::CheckTut() {
+  if (PrefsUtils::Level1() == 2 && PrefsUtils::checkmode()) LevelManager::Instance->tutTap->show();
+}
+
+}  // namespace game

@@ -29,6 +29,7 @@ struct MaxRevenue {
 struct AdEvent {
   /// For a banner, `Showed` and `Dismissed` are the opening and closing of what it expands into.
   enum class Kind { Loaded, LoadFail, FailedToShow, Showed, Click, Impression, Dismissed, FinishShow, Reward, Paid };
+  static constexpr int kKindCount = 10;
 
   AdFormat format = AdFormat::Banner;
   Kind kind = Kind::Loaded;

@@ -187,7 +187,7 @@ class SlotPlugin final : public AdPlugin {
     *edge_ = edgeOf(pos);
     const AdInventory::Slot slot{AdFormat::Banner, adsId};
     const auto show = [slot, inventory = ads, edge = edge_] { inventory->showOnlyBanner(slot, *edge); };
-    if (ads->holds(slot)) return show();
+    if (ads->holds(slot)) show();
     ads->load(slot, adsId, show);
   }
 

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "platform/standin/ad_inventory.hpp"
-#include "platform/standin/ad_networks.hpp"
+#include "platform/standin/ad_standins.hpp"
 #include "platform/standin/hub.hpp"
 
 namespace platform::standin {

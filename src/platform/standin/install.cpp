@@ -1,8 +1,8 @@
-#include "platform/standin/ad_networks.hpp"
+#include "platform/standin/ad_standins.hpp"
 #include "platform/standin/analytics_standins.hpp"
 #include "platform/standin/hub.hpp"
-#include "platform/standin/utility_standins.hpp"
 #include "platform/standin/server_standins.hpp"
+#include "platform/standin/utility_standins.hpp"
 
 namespace platform::standin {
 

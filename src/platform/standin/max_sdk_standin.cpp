@@ -1,7 +1,7 @@
 #include "engine/scene/input.hpp"
 #include "platform/max_sdk.hpp"
 #include "platform/standin/ad_inventory.hpp"
-#include "platform/standin/ad_networks.hpp"
+#include "platform/standin/ad_standins.hpp"
 #include "platform/standin/hub.hpp"
 
 namespace platform::standin {

@@ -1,7 +1,7 @@
 #include "engine/assets/resources.hpp"
 #include "platform/native_ad_sdk.hpp"
 #include "platform/standin/ad_inventory.hpp"
-#include "platform/standin/ad_networks.hpp"
+#include "platform/standin/ad_standins.hpp"
 #include "platform/standin/hub.hpp"
 
 namespace platform::standin {

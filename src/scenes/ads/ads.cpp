@@ -1,5 +1,6 @@
 #include "scenes/ads/ads.hpp"
 
+#include "scenes/ads/adapters.hpp"
 #include "scenes/flourish.hpp"
 #include "scenes/style.hpp"
 #include "sdk/ads/core/ad_unit_ids.hpp"
@@ -46,6 +47,7 @@ void addAds(engine::Object& services) {
   ads.isFullLoadWhenClose = ads.isGiftLoadWhenClose = true;
   addOverlays(ads);
 
+  addAdapters(ads.object(), ads);
   ads.adsIron = addStub<AdsIron>(ads, NetworkId::kIron);
   AdsToponMe& topon = addStub<AdsToponMe>(ads, NetworkId::kTopon);
   topon.appkey = kToponAppKey.value();

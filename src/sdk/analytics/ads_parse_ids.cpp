@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "sdk/ads/core/ads_base.hpp"
+#include "sdk/ads/core/network_keys.hpp"
 #include "sdk/analytics/ads_parse.hpp"
 
 namespace zuvizi::sdk {
@@ -71,7 +72,7 @@ Placements readPlacements(const Json& format) {
 }
 
 void takeLowFloorPlacements(const std::string& placements) {
-  engine::prefs().setString("mem_ad_placement_low", placements);
+  engine::prefs().setString(NetworkKeys::kLowFloorPlacements, placements);
   if (AdsBase* adapter = find(&AdsHelper::adsAdmobMyLower)) adapter->initIdLow(placements);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "sdk/ads/core/ads_base.hpp"
+#include "sdk/ads/core/network_keys.hpp"
 #include "sdk/analytics/ads_parse.hpp"
 #include "sdk/analytics/analytics_keys.hpp"
 #include "sdk/analytics/fir_helper.hpp"
@@ -63,7 +64,7 @@ void takeIronLogic(int value) {
 }
 
 void takeNativeFullClicks(const std::string& settings) {
-  engine::prefs().setString("mem_cf_ntfull_lic", settings);
+  engine::prefs().setString(NetworkKeys::kNativeFullClickSettings, settings);
   if (!AdsHelper::Instance) return;
   for (const auto& adapter : {AdsHelper::Instance->adsAdmobMy, AdsHelper::Instance->adsApplovinMaxMy}) {
     if (adapter) adapter->setCfNtFull(settings);

@@ -6,6 +6,7 @@
 #include "platform/text.hpp"
 #include "sdk/ads/core/ads_helper.hpp"
 #include "sdk/ads/core/game_ads_helper_bridge.hpp"
+#include "sdk/ads/core/network_keys.hpp"
 #include "sdk/analytics/fir_helper.hpp"
 #include "sdk/platform/game_helper_android.hpp"
 #include "sdk/shell/app_config.hpp"
@@ -22,7 +23,6 @@ constexpr Stored<std::string> kLanguage{"mem_languageCode"};
 constexpr Stored<std::string> kAdvertisingId{"key_ads_identify"};
 constexpr Stored<int> kVibration{GameHelper::KeyConfigVibrate, 1};
 constexpr Stored<int> kTrackingRequestLevel{"lv_show_request_idfa"};
-constexpr Stored<int> kConsentShown{"mem_show_CMP"};
 
 /// How the id of a device with limited tracking begins.
 constexpr std::string_view kNoAdvertisingId = "0000000";
@@ -151,7 +151,7 @@ void GameHelper::ChangeSettingVibrate(bool value) { kVibration.set(value ? 1 : 0
 
 bool GameHelper::showCMP() {
   bool& requested = engine::perWorld<Consent>().isShowCMP;
-  if (requested || kConsentShown() > 0) {
+  if (requested || NetworkKeys::kConsentShown() > 0) {
     GameAdsHelperBridge::onNotShowCMP();
     return false;
   }

@@ -36,7 +36,7 @@ bool AdsAdmobMy::requestLoad(AdFormat format, const std::string& placement, cons
   return true;
 }
 
-bool AdsAdmobMy::requestShow(AdFormat format, AdPlacementFull& record, const ShowRequest& request) {
+bool AdsAdmobMy::requestShow(AdFormat format, AdPlacementFull& record, const ShowOptions& options) {
   AdsAdmobMyBridge* bridge = AdsAdmobMyBridge::connected();
   if (!bridge) return false;
   switch (format) {
@@ -44,8 +44,8 @@ bool AdsAdmobMy::requestShow(AdFormat format, AdPlacementFull& record, const Sho
     case AdFormat::Gift: return bridge->showGift(record.placement);
     case AdFormat::Open: return bridge->showOpenAd(record.placement);
     default:
-      return bridge->showNativeFull(record.placement, request.timeClose, request.timeDelay,
-                                    request.isAutoCloseWhenClick);
+      return bridge->showNativeFull(record.placement, options.timeClose, options.timeDelay,
+                                    options.isAutoCloseWhenClick);
   }
 }
 

@@ -78,7 +78,7 @@ class AdsAdmobMy : public NetworkAdapter {
   };
 
   bool requestLoad(AdFormat format, const std::string& placement, const std::string& adsId) override;
-  bool requestShow(AdFormat format, AdPlacementFull& record, const ShowRequest& request) override;
+  bool requestShow(AdFormat format, AdPlacementFull& record, const ShowOptions& options) override;
   void requestClear(AdFormat format, const std::string& placement) override;
   void onEvent(const AdEvent& event);
   void logNativeFullEvent(const AdEvent& event);

@@ -4,6 +4,7 @@
 #include "sdk/ads/admob/admob_common.hpp"
 #include "sdk/ads/admob/ads_admob_my_bridge.hpp"
 #include "sdk/ads/core/ad_ids_config.hpp"
+#include "sdk/ads/core/network_keys.hpp"
 
 namespace zuvizi::sdk {
 
@@ -14,7 +15,7 @@ AdsAdmobMyLow::AdsAdmobMyLow() {
 void AdsAdmobMyLow::onStart() {
   AdsAdmobMyLowBridge::events().subscribe(AdFormat::Full, owned(&AdsAdmobMyLow::onEvent));
   if (takeFirstInit<AdsAdmobMyLow>()) {
-    initIdLow(engine::prefs().getString("mem_ad_placement_low", AdIdsConfig::AdmobPlFullImg()));
+    initIdLow(engine::prefs().getString(NetworkKeys::kLowFloorPlacements, AdIdsConfig::AdmobPlFullImg()));
   }
   fullAdNetwork = giftAdNetwork = admob::kNetworkName;
 }
@@ -34,7 +35,7 @@ bool AdsAdmobMyLow::requestLoad(AdFormat, const std::string& placement, const st
   return bridge != nullptr;
 }
 
-bool AdsAdmobMyLow::requestShow(AdFormat, AdPlacementFull& record, const ShowRequest&) {
+bool AdsAdmobMyLow::requestShow(AdFormat, AdPlacementFull& record, const ShowOptions&) {
   AdsAdmobMyLowBridge* bridge = AdsAdmobMyLowBridge::connected();
   return bridge && bridge->showFull(record.placement, 0);
 }

@@ -1,6 +1,7 @@
 #include "sdk/ads/core/ads_native_wrapper.hpp"
 
 #include "engine/engine.hpp"
+#include "sdk/ads/admob/admob_natives.hpp"
 #include "sdk/ads/admob/ads_native_admob.hpp"
 #include "sdk/ads/core/ads_base.hpp"
 #include "sdk/ads/core/ads_helper.hpp"
@@ -15,7 +16,6 @@ namespace zuvizi::sdk {
 namespace {
 
 constexpr int kShortestRefresh = 20, kShortestRefreshWhenEnable = 15;
-constexpr int kNativeRevenueType = 4;
 
 struct LayerNativeOb {
   int number;
@@ -34,14 +34,6 @@ struct ClickLayers {
     }
   }
 };
-
-void reportPaid(const std::string& unitId, const platform::PaidValue& paid) {
-  constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max() / 1000;
-  FIRhelper::logEventAdsPaidAdmob(kNativeRevenueType, unitId, paid.precisionType, paid.currencyCode,
-                                  std::clamp(paid.valueMicros, -kLargest, kLargest) * 1000);
-  FIRhelper::logEvent("show_ads_nt");
-  FIRhelper::logEvent("show_ads_nt_0");
-}
 
 }  // namespace
 
@@ -185,7 +177,7 @@ void AdsNativeWrapper::tryLoadNative(int idxId) {
   handlers.loaded = owned([this, unitId](platform::NativeAdPtr ad) {
     isLoading = false;
     tLoadAd = SdkUtil::CurrentTimeMilis();
-    ad->onPaid([unitId](const platform::PaidValue& paid) { reportPaid(unitId, paid); });
+    ad->onPaid([unitId](const platform::PaidValue& paid) { reportNativeRevenue(unitId, paid); });
     const auto record = std::make_shared<AdsNativeAdmob>(AdsNativeAdmob{std::move(ad), unitId, true, false, tLoadAd});
     AdsProcessCB::Post(owned([this, record] { adNativeObject->pushNativeToView(nameOf(placement), record, {}); }),
                        0.001f);

@@ -126,8 +126,8 @@ AdPlacementFull* FullScreenCycle::findToShow(const std::string& placement, bool 
   return found;
 }
 
-bool FullScreenCycle::show(const std::string& placement, const ShowRequest& request, AdCallBack cb) {
-  AdPlacementFull* record = findToShow(placement, request.isShow2);
+bool FullScreenCycle::show(const std::string& placement, const ShowOptions& options, AdCallBack cb) {
+  AdPlacementFull* record = findToShow(placement, options.isShow2);
   if (!record) return false;
   // An ad on the screen keeps its callback unless the network really takes another, so that is asked at once.
   bool& onScreen = progress(*record).onScreen;
@@ -135,9 +135,9 @@ bool FullScreenCycle::show(const std::string& placement, const ShowRequest& requ
   if (loaded(*record) == AdsBase::kNotLoaded) return false;
 
   record->countLoad = 0;
-  if (request.delaySeconds > 0 && !onScreen) {
-    showLater(*record, request);
-  } else if (!network_.requestShow(rules_.format, *record, request)) {
+  if (options.delaySeconds > 0 && !onScreen) {
+    showLater(*record, options);
+  } else if (!network_.requestShow(rules_.format, *record, options)) {
     record->isloaded = false;
     return false;
   }
@@ -148,14 +148,14 @@ bool FullScreenCycle::show(const std::string& placement, const ShowRequest& requ
   return true;
 }
 
-void FullScreenCycle::showLater(AdPlacementFull& record, const ShowRequest& request) {
-  const auto ask = [this, chosen = Record(record), request] {
-    if (!chosen || network_.requestShow(rules_.format, *chosen, request)) return;
+void FullScreenCycle::showLater(AdPlacementFull& record, const ShowOptions& options) {
+  const auto ask = [this, chosen = Record(record), options] {
+    if (!chosen || network_.requestShow(rules_.format, *chosen, options)) return;
     onShowFailed(*chosen);
     chosen->cbShow = nullptr;  // The network may report the same failure again.
     announceClose(chosen->placement);
   };
-  AdsProcessCB::Post(owned(ask), request.delaySeconds);
+  AdsProcessCB::Post(owned(ask), options.delaySeconds);
 }
 
 void FullScreenCycle::endShow(AdPlacementFull& record) {

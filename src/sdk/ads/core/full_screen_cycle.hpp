@@ -22,7 +22,7 @@ struct FullScreenRules {
   bool unloadsAtShow = false;    ///< Otherwise an ad counts as loaded until it is over.
 };
 
-struct ShowRequest {
+struct ShowOptions {
   bool isShow2 = false;
   float delaySeconds = 0;  ///< Waited here, before the network is asked.
   // For the plug-ins' native ads.
@@ -37,7 +37,7 @@ class FullScreenNetwork {
   /// False when the network cannot be reached.
   virtual bool requestLoad(platform::AdFormat format, const std::string& placement, const std::string& adsId) = 0;
   /// False when the network refuses.
-  virtual bool requestShow(platform::AdFormat format, AdPlacementFull& record, const ShowRequest& request) = 0;
+  virtual bool requestShow(platform::AdFormat format, AdPlacementFull& record, const ShowOptions& options) = 0;
   virtual void requestClear(platform::AdFormat, const std::string& /*placement*/) {}
   /// For a network that can lose an ad without a word.
   virtual bool stillHolds(platform::AdFormat, AdPlacementFull&) { return true; }
@@ -58,7 +58,7 @@ class FullScreenCycle : public engine::Tracked {
   /// An `AdsBase::Loaded`.
   int loaded(const std::string& placement);
   /// After false `cb` hears nothing.
-  bool show(const std::string& placement, const ShowRequest& request, AdCallBack cb);
+  bool show(const std::string& placement, const ShowOptions& options, AdCallBack cb);
   /// Spares an ad from a high-priority rung.
   void clear(const std::string& placement);
 
@@ -81,7 +81,7 @@ class FullScreenCycle : public engine::Tracked {
 
   void onLoaded(AdPlacementFull& record);
   void onLoadFailed(AdPlacementFull& record);
-  void showLater(AdPlacementFull& record, const ShowRequest& request);
+  void showLater(AdPlacementFull& record, const ShowOptions& options);
   void onShowFailed(AdPlacementFull& record);
   void onDismissed(AdPlacementFull& record);
   void endShow(AdPlacementFull& record);

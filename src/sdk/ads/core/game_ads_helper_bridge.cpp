@@ -5,6 +5,7 @@
 #include "sdk/ads/core/ads_base.hpp"
 #include "sdk/ads/core/ads_helper.hpp"
 #include "sdk/ads/core/ads_process_cb.hpp"
+#include "sdk/ads/core/network_keys.hpp"
 #include "sdk/ads/core/rule_text.hpp"
 #include "sdk/analytics/fir_helper.hpp"
 #include "sdk/platform/game_helper.hpp"
@@ -119,7 +120,7 @@ void GameAdsHelperBridge::onOpenAdPaidEvent(const std::string& description) {
 void GameAdsHelperBridge::requestIDFACallBack(const std::string& description) {
   engine::log("didaz: GameAdsHelperBridge requestIDFACallBack={}", description);
   const bool allowed = rule_text::contains(description, "3");
-  engine::prefs().setInt("user_allow_track_ads", allowed ? 1 : -1);
+  NetworkKeys::kTrackingAnswer.set(allowed ? 1 : -1);
   if (allowed && GameHelper::Instance) GameHelper::Instance->getAdsIdentify();
   if (AdsHelper::Instance) AdsHelper::Instance->initAds();
 }
@@ -146,7 +147,7 @@ void GameAdsHelperBridge::waitCheckAdsCloseErr() {
   if (AdsHelper::Instance) AdsHelper::Instance->waitStatusAdsCloseErr();
 }
 
-void GameAdsHelperBridge::onshowCmp() { engine::prefs().setInt("mem_show_CMP", 1); }
+void GameAdsHelperBridge::onshowCmp() { NetworkKeys::kConsentShown.set(1); }
 void GameAdsHelperBridge::onNotShowCMP() { CBRequestGDPR()(kConsentFormShown, "0"); }
 
 void GameAdsHelperBridge::AndroidCBOnShowCMP(const std::string& description) {

@@ -6,6 +6,7 @@
 #include "platform/text.hpp"
 #include "sdk/ads/core/ads_helper.hpp"
 #include "sdk/ads/core/ads_process_cb.hpp"
+#include "sdk/ads/core/network_keys.hpp"
 #include "sdk/shell/sdk_manager.hpp"
 #include "sdk/shell/sdk_util.hpp"
 
@@ -40,10 +41,10 @@ void NetworkAdapter::load(AdFormat format, const std::string& placement, const A
   served ? served->load(placement, cb) : cb(AD_LOAD_FAIL);
 }
 
-bool NetworkAdapter::show(AdFormat format, const std::string& placement, const ShowRequest& request,
+bool NetworkAdapter::show(AdFormat format, const std::string& placement, const ShowOptions& options,
                           const AdCallBack& cb) {
   FullScreenCycle* served = cycle(format);
-  return served && served->show(placement, request, cb);
+  return served && served->show(placement, options, cb);
 }
 
 void NetworkAdapter::clear(AdFormat format, const std::string& placement) {
@@ -116,7 +117,7 @@ std::optional<NetworkAdapter::ClickSettings> NetworkAdapter::parseClickSettings(
 }
 
 std::string NetworkAdapter::storedClickSettings(const ClickSettings& defaults) {
-  return engine::prefs().getString("mem_cf_ntfull_lic", fmt::format("{}", fmt::join(defaults, ",")));
+  return engine::prefs().getString(NetworkKeys::kNativeFullClickSettings, fmt::format("{}", fmt::join(defaults, ",")));
 }
 
 }  // namespace zuvizi::sdk

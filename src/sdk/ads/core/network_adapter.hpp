@@ -10,8 +10,8 @@
 
 namespace zuvizi::sdk {
 
-/// The base of the real networks. A full-screen format that one `serve`s runs on a `FullScreenCycle`; the others, and
-/// banners until they are overridden, are answered as unavailable, so that a waterfall moves on.
+/// The base of every network's adapter. A full-screen format that one `serve`s runs on a `FullScreenCycle`; the others,
+/// and banners until they are overridden, are answered as unavailable, so that a waterfall moves on.
 class NetworkAdapter : public AdsBase, protected FullScreenNetwork {
  public:
   void AdsAwake() override { isEnable = true; }
@@ -56,7 +56,7 @@ class NetworkAdapter : public AdsBase, protected FullScreenNetwork {
   void handleFullScreen(const AdEvent& event);
 
   bool requestLoad(AdFormat, const std::string&, const std::string&) override { return false; }
-  bool requestShow(AdFormat, AdPlacementFull&, const ShowRequest&) override { return false; }
+  bool requestShow(AdFormat, AdPlacementFull&, const ShowOptions&) override { return false; }
 
   /// True once for each class of adapter.
   template <class Adapter>
@@ -83,7 +83,7 @@ class NetworkAdapter : public AdsBase, protected FullScreenNetwork {
   FullScreenCycle* cycle(AdFormat format);
   void tryLoad(AdFormat format, AdPlacementFull& record);
   void load(AdFormat format, const std::string& placement, const AdCallBack& cb);
-  bool show(AdFormat format, const std::string& placement, const ShowRequest& request, const AdCallBack& cb);
+  bool show(AdFormat format, const std::string& placement, const ShowOptions& options, const AdCallBack& cb);
   void clear(AdFormat format, const std::string& placement);
   int loaded(AdFormat format, const std::string& placement);
 

@@ -8,17 +8,6 @@
 
 namespace zuvizi::sdk {
 
-bool StubAdapter::showBanner(const std::string& placement, bool, int, int, AdCallBack cb, float, bool) {
-  SdkUtil::logd("ads bn {} {} tryLoadBanner not enable", placement, getname());
-  cb(AD_LOAD_FAIL);
-  return false;
-}
-
-bool StubAdapter::showFull(const std::string&, bool isShow2, float, AdCallBack) {
-  isFull2 = isShow2;
-  return false;
-}
-
 void AdsIron::loadBanner(const std::string& placement, bool, AdCallBack cb) {
   AdPlacementBanner* record = getPlBanner(placement, kNormalBanner);
   if (!record) {

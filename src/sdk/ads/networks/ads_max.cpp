@@ -3,6 +3,7 @@
 #include "sdk/ads/core/ads_helper.hpp"
 #include "sdk/ads/core/ads_process_cb.hpp"
 #include "sdk/ads/core/game_ads_helper_bridge.hpp"
+#include "sdk/ads/core/network_keys.hpp"
 #include "sdk/analytics/fir_helper.hpp"
 #include "sdk/shell/game_res.hpp"
 #include "sdk/shell/sdk_manager.hpp"
@@ -78,8 +79,8 @@ void AdsMax::onSdkInitialized() {
 void AdsMax::startAds() { maxSdk().onAdEvent(owned(&AdsMax::onEvent)); }
 
 void AdsMax::handOverConsent() {
-  if (engine::prefs().getInt("mem_show_CMP") != 0) return;
-  if (engine::prefs().getInt("user_allow_track_ads") == kTrackingRefused) {
+  if (NetworkKeys::kConsentShown() != 0) return;
+  if (NetworkKeys::kTrackingAnswer() == kTrackingRefused) {
     GameAdsHelperBridge::onNotShowCMP();
   } else if (SDKManager::Instance) {
     SDKManager::Instance->ShowCMPiOS();
@@ -98,7 +99,7 @@ bool AdsMax::requestLoad(AdFormat format, const std::string&, const std::string&
   return true;
 }
 
-bool AdsMax::requestShow(AdFormat format, AdPlacementFull& record, const ShowRequest&) {
+bool AdsMax::requestShow(AdFormat format, AdPlacementFull& record, const ShowOptions&) {
   const AdECPMItem* rung = record.adECPM.current();
   if (!rung) return false;
   format == AdFormat::Gift ? maxSdk().showRewardedAd(rung->adsId) : maxSdk().showInterstitial(rung->adsId);

@@ -34,7 +34,7 @@ class AdsMax : public NetworkAdapter {
   void handOverConsent();
 
   bool requestLoad(AdFormat format, const std::string& placement, const std::string& adsId) override;
-  bool requestShow(AdFormat format, AdPlacementFull& record, const ShowRequest& request) override;
+  bool requestShow(AdFormat format, AdPlacementFull& record, const ShowOptions& options) override;
   bool stillHolds(AdFormat format, AdPlacementFull& record) override;
   AdPlacementBase* recordOf(AdFormat format);
   void onEvent(AdEvent event);

@@ -50,11 +50,11 @@ bool AdsMaxMy::requestLoad(AdFormat format, const std::string& placement, const 
   return true;
 }
 
-bool AdsMaxMy::requestShow(AdFormat format, AdPlacementFull& record, const ShowRequest& request) {
+bool AdsMaxMy::requestShow(AdFormat format, AdPlacementFull& record, const ShowOptions& options) {
   AdsMaxMyBridge* bridge = AdsMaxMyBridge::connected();
   if (!bridge) return false;
   if (format == AdFormat::Open) return bridge->showOpenAd(record.placement);
-  return bridge->showNativeFull(record.placement, request.timeClose, request.timeDelay, request.isAutoCloseWhenClick);
+  return bridge->showNativeFull(record.placement, options.timeClose, options.timeDelay, options.isAutoCloseWhenClick);
 }
 
 void AdsMaxMy::onEvent(const AdEvent& event) {

@@ -17,7 +17,7 @@ class AdsMaxMy : public NetworkAdapter {
 
  private:
   bool requestLoad(AdFormat format, const std::string& placement, const std::string& adsId) override;
-  bool requestShow(AdFormat format, AdPlacementFull& record, const ShowRequest& request) override;
+  bool requestShow(AdFormat format, AdPlacementFull& record, const ShowOptions& options) override;
   void onEvent(const AdEvent& event);
 
   bool openadisnew = true, nativefullisnew = true;

@@ -138,7 +138,7 @@ bool SlotPluginAdapter::requestLoad(AdFormat format, const std::string&, const s
   return plugin != nullptr;
 }
 
-bool SlotPluginAdapter::requestShow(AdFormat format, AdPlacementFull&, const ShowRequest&) {
+bool SlotPluginAdapter::requestShow(AdFormat format, AdPlacementFull&, const ShowOptions&) {
   auto* plugin = network_.plugin();
   return plugin && (format == AdFormat::Gift ? plugin->showGift() : plugin->showFull());
 }

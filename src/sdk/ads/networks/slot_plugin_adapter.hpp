@@ -31,7 +31,7 @@ class SlotPluginAdapter : public NetworkAdapter {
 
  private:
   bool requestLoad(AdFormat format, const std::string& placement, const std::string& adsId) override;
-  bool requestShow(AdFormat format, AdPlacementFull& record, const ShowRequest& request) override;
+  bool requestShow(AdFormat format, AdPlacementFull& record, const ShowOptions& options) override;
   void requestClear(AdFormat format, const std::string& placement) override;
   void onEvent(AdEvent event);
 

@@ -1,4 +1,4 @@
-#include "scenes/ads/ad_networks.hpp"
+#include "scenes/ads/adapters.hpp"
 
 #include "sdk/ads/admob/ads_admob.hpp"
 #include "sdk/ads/admob/ads_admob_my.hpp"
@@ -44,7 +44,7 @@ AdsBase& addMax(Object& parent, AdsHelper& ads, int networkId, const AdSetting& 
 
 }  // namespace
 
-void addAdNetworks(Object& parent, AdsHelper& ads) {
+void addAdapters(Object& parent, AdsHelper& ads) {
   Object& networks = parent.addChild("AdNetworks");
   addBridges<AdsAdmobMyBridge, AdsAdmobMyLowBridge, AdsMaxMyBridge, AdsMyTargetBridge, AdsMyYandexBridge>(networks);
 

@@ -9,6 +9,6 @@ class AdsHelper;
 namespace scenes {
 
 /// Adds the AdMob, MAX, myTarget and Yandex adapters with their bridges below `parent`, and hands them to the facade.
-void addAdNetworks(engine::Object& parent, zuvizi::sdk::AdsHelper& ads);
+void addAdapters(engine::Object& parent, zuvizi::sdk::AdsHelper& ads);
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "scenes/ads/ads.hpp"
 
 #include "scenes/ads/adapters.hpp"
+#include "scenes/ads/house_ads.hpp"
 #include "scenes/flourish.hpp"
 #include "scenes/style.hpp"
 #include "sdk/ads/core/ad_unit_ids.hpp"
@@ -46,6 +47,7 @@ void addAds(engine::Object& services) {
   ads.isFullLoadStart = ads.isGiftLoadStart = true;
   ads.isFullLoadWhenClose = ads.isGiftLoadWhenClose = true;
   addOverlays(ads);
+  registerAdPopups();
 
   addAdapters(ads.object(), ads);
   ads.adsIron = addStub<AdsIron>(ads, NetworkId::kIron);

@@ -1,5 +1,6 @@
 #include "game/ui/popup_manager.hpp"
 #include "game/ui/singleton_screen.hpp"
+#include "scenes/ads/house_ads.hpp"
 #include "scenes/main_scene.hpp"
 #include "scenes/shell/shell.hpp"
 #include "scenes/style.hpp"
@@ -23,6 +24,7 @@ void fillPopupManager(Object& root) {
   auto& manager = addManager<PopupManager>(root, style::kPopupOrder);
   manager.transparent = style::dim(*manager.parent).object();
   manager.transparent->hide();
+  manager.templates = {staticHouseAdTemplate()};
   manager.camera = root.addChild("Camera").add<engine::Camera>();
   manager.camera->orthographic = true;
   manager.camera->order = style::kPopupOrder;

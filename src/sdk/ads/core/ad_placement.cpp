@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/world.hpp"
+#include "platform/text.hpp"
 #include "sdk/ads/core/rule_text.hpp"
 
 namespace zuvizi::sdk {
@@ -17,7 +18,7 @@ struct PlacementIds {
 }  // namespace
 
 void AdECPMs::listFromDstring(std::string_view secmps) {
-  for (std::string& id : rule_text::split(secmps, ';')) {
+  for (std::string& id : platform::split(secmps, ';')) {
     if (id.size() >= kShortestId && !isContainAdId(id)) list.push_back({std::move(id)});
   }
 }
@@ -64,9 +65,9 @@ void AdPlacementNative::coppyFrom(const AdPlacementNative& other) {
 }
 
 PlacementEntry::PlacementEntry(std::string_view data) {
-  const std::vector<std::string> parts = rule_text::split(data, ',');
+  const std::vector<std::string> parts = platform::split(data, ',');
   if (parts.size() != 3 || parts[2].size() < kShortestIdList) return;
-  names = rule_text::split(parts[0], ';');
+  names = platform::split(parts[0], ';');
   std::erase_if(names, [](const std::string& name) { return name.size() < kShortestName; });
   priority = parts[1];
   ids = parts[2];

@@ -1,6 +1,7 @@
 #include "sdk/ads/core/ad_rules.hpp"
 
 #include "engine/log.hpp"
+#include "platform/text.hpp"
 #include "sdk/ads/core/rule_text.hpp"
 
 namespace zuvizi::sdk {
@@ -9,7 +10,7 @@ using namespace rule_text;
 
 void parseWaterfall(std::string_view text, NetworkList& rotating, NetworkList& fallback) {
   constexpr std::string_view kRotating = "cir:", kFallback = "re:";
-  for (const std::string& part : split(text, '#')) {
+  for (const std::string& part : platform::split(text, '#')) {
     if (part.starts_with(kRotating)) rotating = parseIdList(part.substr(kRotating.size()));
     if (part.starts_with(kFallback)) fallback = parseIdList(part.substr(kFallback.size()));
   }
@@ -17,8 +18,8 @@ void parseWaterfall(std::string_view text, NetworkList& rotating, NetworkList& f
 
 NetworkList parseIdList(std::string_view text) {
   NetworkList ids;
-  for (const std::string& piece : split(text, ',')) {
-    if (const auto id = parseInt(piece)) ids.push_back(*id);
+  for (const std::string& piece : platform::split(text, ',')) {
+    if (const auto id = platform::parseNumber(piece)) ids.push_back(*id);
   }
   return ids;
 }
@@ -31,7 +32,7 @@ std::string demoteMyTarget(std::string waterfall) {
 
 IntervalLevelShowfull IntervalLevelShowfull::fromStringData(std::string_view entry) {
   IntervalLevelShowfull interval;
-  const std::vector<std::string> pieces = split(entry, ',');
+  const std::vector<std::string> pieces = platform::split(entry, ',');
   if (pieces.size() != 3) return interval;
   try {
     interval.startlevel = requireInt(pieces[0]);
@@ -46,7 +47,7 @@ IntervalLevelShowfull IntervalLevelShowfull::fromStringData(std::string_view ent
 
 StepLevelShowfull StepLevelShowfull::fromStringData(std::string_view entry) {
   StepLevelShowfull step;
-  const std::vector<std::string> pieces = split(entry, ';');
+  const std::vector<std::string> pieces = platform::split(entry, ';');
   if (pieces.size() != 3) return step;
   try {
     step.startlevel = requireInt(pieces[0]);

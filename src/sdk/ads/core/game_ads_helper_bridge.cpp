@@ -107,11 +107,11 @@ void GameAdsHelperBridge::onShowOpenNative(const std::string& description) {
 
 // "precision;currency;micros"
 void GameAdsHelperBridge::onOpenAdPaidEvent(const std::string& description) {
-  const auto parts = rule_text::split(description, ';');
+  const auto parts = platform::split(description, ';');
   if (parts.size() != 3) return;
   FIRhelper::logEventAdsPaidAdmob(kAppOpenRevenueType, AdsHelper::openAdUnitId(),
-                                  rule_text::parseInt(parts[0]).value_or(0), std::string(parts[1]),
-                                  rule_text::parseInt64(parts[2]).value_or(0));
+                                  platform::parseNumber(parts[0]).value_or(0), parts[1],
+                                  platform::parseNumber<std::int64_t>(parts[2]).value_or(0));
   for (const char* event : {"show_ads_full_open", "show_ads_full_resume", "show_ads_full_imp_0_oad"}) {
     FIRhelper::logEvent(event);
   }

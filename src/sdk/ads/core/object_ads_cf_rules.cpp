@@ -43,7 +43,7 @@ void ObjectAdsCf::parSerExcluseFull(std::string_view text) {
 void ObjectAdsCf::parserIntervalnumoverShow(std::string_view text, bool isFull) {
   std::vector<IntervalLevelShowfull>& intervals = isFull ? fullListIntervalShow : clListIntervalShow;
   intervals.clear();
-  for (const auto& entry : rule_text::split(text, ';')) {
+  for (const auto& entry : platform::split(text, ';')) {
     const auto interval = IntervalLevelShowfull::fromStringData(entry);
     if (interval.deltal4Show >= 0) intervals.push_back(interval);
   }
@@ -59,7 +59,7 @@ std::string ObjectAdsCf::listIntervaltoString(const std::vector<IntervalLevelSho
 
 void ObjectAdsCf::parserFullStepLevelShow(std::string_view text) {
   fullListStepLevelShow.clear();
-  for (const auto& entry : rule_text::split(text, '&')) {
+  for (const auto& entry : platform::split(text, '&')) {
     const auto step = StepLevelShowfull::fromStringData(entry);
     if (!step.fullStepShowCircle.empty() || !step.fullStepShowRe.empty()) fullListStepLevelShow.push_back(step);
   }

@@ -3,51 +3,27 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+#include "platform/text.hpp"
 
 namespace zuvizi::sdk::rule_text {
 namespace {
 
 using IntLimits = std::numeric_limits<int>;
 
-template <class Integer>
-std::optional<Integer> parseInteger(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\n\v\f\r";
-  text.remove_prefix(std::min(text.find_first_not_of(kSpace), text.size()));
-  text = text.substr(0, text.find_last_not_of(kSpace) + 1);
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-
-  Integer value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 }  // namespace
 
-std::vector<std::string> split(std::string_view text, char separator) {
-  std::vector<std::string> pieces;
-  for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
-    pieces.emplace_back(text.substr(0, end));
-  }
-  pieces.emplace_back(text);
-  return pieces;
-}
-
 std::vector<std::string> splitNonEmpty(std::string_view text, char separator) {
-  std::vector<std::string> pieces = split(text, separator);
+  std::vector<std::string> pieces = platform::split(text, separator);
   std::erase(pieces, "");
   return pieces;
 }
 
-std::optional<int> parseInt(std::string_view text) { return parseInteger<int>(text); }
-std::optional<std::int64_t> parseInt64(std::string_view text) { return parseInteger<std::int64_t>(text); }
-
 int requireInt(std::string_view text) {
-  if (const auto value = parseInt(text)) return *value;
+  if (const auto value = platform::parseNumber(text)) return *value;
   throw std::invalid_argument(fmt::format("\"{}\" is not an integer", text));
 }
 

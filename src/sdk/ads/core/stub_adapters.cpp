@@ -1,6 +1,7 @@
 #include "sdk/ads/core/stub_adapters.hpp"
 
 #include "engine/log.hpp"
+#include "platform/text.hpp"
 #include "sdk/ads/core/ads_helper.hpp"
 #include "sdk/ads/core/ads_process_cb.hpp"
 #include "sdk/shell/game_res.hpp"
@@ -18,6 +19,37 @@ void AdsIron::loadBanner(const std::string& placement, bool, AdCallBack cb) {
   if (record->isLoading) return SdkUtil::logd("ads bn {} iron loadBanner isloading", placement);
   record->countLoad = 0;
   tryLoadBanner(*record);
+}
+
+engine::Routine AdsIron::waitCheckLoadBannerErr(engine::Ref<AdPlacementBanner> adpl) {
+  co_await engine::seconds(85);
+  if (!adpl || statusLoadBanner != 1) co_return;
+  statusLoadBanner = 0;
+  destroyBanner();
+  adpl->isloaded = adpl->isLoading = false;
+  co_await engine::seconds(2);
+  ++adpl->countLoad;
+  tryLoadBanner(*adpl);
+}
+
+engine::Routine AdsIron::waitLoadBannerWhenDestroy(std::string placement, AdCallBack cb) {
+  const engine::Ref<AdPlacementBanner> record = getPlBanner(placement, kNormalBanner);
+  if (!record) co_return;
+  record->cbLoad = std::move(cb);
+  if (std::exchange(record->isLoading, true)) co_return;
+  co_await engine::seconds(0.25f);
+  record->countLoad = 0;
+  tryLoadBanner(*record);
+}
+
+engine::Routine AdsIron::checkInitAfter(float seconds) {
+  co_await engine::seconds(seconds);
+  checkInit();
+}
+
+void AdsIron::checkInit() {
+  engine::log("didaz: ads iron checkInit isCallInit={}", platform::flagText(isCallInit));
+  isCallInit = true;
 }
 
 void AdsIron::SdkInitializationCompletedEvent() {

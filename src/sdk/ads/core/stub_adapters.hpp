@@ -19,7 +19,19 @@ class AdsIron : public StubAdapter {
   /// What the network's start would set off: the first loads, and the parked banners.
   void SdkInitializationCompletedEvent();
 
-  bool isAdsInited = false;
+  engine::Routine WaitInit() { return checkInitAfter(30); }
+  engine::Routine Wait4AllowInit() { return checkInitAfter(0.5f); }
+  void checkInit();
+  /// Starts a banner load anew that has hung for a long time.
+  engine::Routine waitCheckLoadBannerErr(engine::Ref<AdPlacementBanner> adpl);
+  /// A load that gives the destroyed banner time to go.
+  engine::Routine waitLoadBannerWhenDestroy(std::string placement, AdCallBack cb);
+
+  bool isAdsInited = false, isCallInit = false;
+  int statusLoadBanner = 0;  ///< 1 while a banner loads.
+
+ private:
+  engine::Routine checkInitAfter(float seconds);
 };
 
 class AdsToponMe : public StubAdapter {

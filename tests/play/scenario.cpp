@@ -12,7 +12,7 @@
 namespace test {
 namespace {
 
-constexpr std::string_view kConfirmAge = "ConfirmBtn";
+constexpr std::string_view kConfirmAge = "ConfirmBtn", kCloseAd = "adClose";
 constexpr double kPopupSeconds = 1;
 
 bool isSplashOver() {
@@ -39,10 +39,9 @@ void Scenario::start() {
 void Scenario::boot() {
   if (!driver_) start();
   if (!runUntil(isSplashOver)) throw std::runtime_error("the splash does not end");
-  run(kPopupSeconds);
-  if (!has(kConfirmAge)) return;
-  tap(kConfirmAge);
-  run(kPopupSeconds);
+  for (run(kPopupSeconds); has(kCloseAd) || has(kConfirmAge); run(kPopupSeconds)) {
+    tap(has(kCloseAd) ? kCloseAd : kConfirmAge);
+  }
 }
 
 void Scenario::stop() {

@@ -21,7 +21,7 @@ class Scenario : public Observer {
 
   /// Starts the program, and runs no frame.
   void start();
-  /// Starts it if need be, and plays through the splash and the age popup into the room.
+  /// Starts it if need be, and plays through the splash, the app-open ad and the age popup into the room.
   void boot();
   /// Ends the program as a kill between two frames would. The wall clock goes on at the next start.
   void stop();

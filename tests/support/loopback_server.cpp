@@ -24,7 +24,15 @@ struct LoopbackServer::State {
     const Reply reply = handler(requests.back());
     if (reply.hang) closing.wait(lock, [this] { return closed; });
     response.status = reply.status;
-    response.body = reply.body;
+    if (reply.breakOff) {
+      const auto sendBody = [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
+        sink.write(body.data(), body.size());
+        return false;
+      };
+      response.set_content_provider(reply.body.size() + 1, "application/octet-stream", sendBody);
+    } else {
+      response.body = reply.body;
+    }
     response.headers.insert(reply.headers.begin(), reply.headers.end());
   }
 };

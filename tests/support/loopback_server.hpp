@@ -23,6 +23,7 @@ class LoopbackServer {
     std::string body;
     std::map<std::string, std::string> headers;
     bool hang = false;  ///< Stays silent for as long as the server lives.
+    bool breakOff = false;  ///< Promises more than the body, and hangs up after it.
   };
 
   /// Runs on the server's threads, one call at a time.

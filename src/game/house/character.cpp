@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/tween/animator.hpp"
+#include "game/puzzle/game_manager.hpp"
 
 namespace game {
 namespace {
@@ -24,6 +25,7 @@ void Character::Out() {
 }
 
 void Character::onFrame() {
+  if (GameManager::Instance && GameManager::Instance->IsWin) return;
   if (engine::host().clock.localNow().second % kFidgetEverySeconds == 0) OnLongidle();
 }
 

@@ -1,0 +1,37 @@
+#include "game/house/back_building.hpp"
+
+#include "game/house/dancer_controller.hpp"
+#include "game/house/popup_info_table.hpp"
+#include "game/puzzle/game_manager.hpp"
+#include "game/puzzle/sound_manager.hpp"
+#include "game/screens/ui_manager.hpp"
+
+namespace game {
+namespace {
+
+constexpr float kLeavingSeconds = 0.5f;
+
+}  // namespace
+
+void BackBuilding::onStart() { BtnBack->onClick(owned(&BackBuilding::ClickBtnBack)); }
+
+void BackBuilding::ClickBtnBack() {
+  BuildingTemplate->hide();
+  afterLoading(kLeavingSeconds, owned(&BackBuilding::returnToBoard));
+}
+
+void BackBuilding::returnToBoard() {
+  GameManager::Instance->IsWait = false;
+  UIManager& ui = *UIManager::Instance;
+  ui.uiIngame->show();
+  ui.moneybar->hide();
+  ui.EnableButton();
+  SoundManager::Instance->StopSound();
+  DancerController::Instance->DancingMusic->stop();
+  PopupInfoTable::Instance->ClickBtnClose();
+  for (const auto& hidden : {LevelManager, Cam2D, Cam3D}) {
+    if (hidden) hidden->show();
+  }
+}
+
+}  // namespace game

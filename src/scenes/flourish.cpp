@@ -33,11 +33,6 @@ class Motion : public engine::Component {
   float time_ = 0;
 };
 
-Object& animate(Object& object, Motion::Pose pose, float duration = INFINITY) {
-  object.add<Motion>(std::move(pose), duration);
-  return object;
-}
-
 float wave(float time, float period) { return std::sin(time / period * 2 * engine::kPi); }
 
 ParticleSettings confetti() {
@@ -62,13 +57,18 @@ ParticleSettings glitter() {
 
 }  // namespace
 
+engine::Component& animate(Object& widget, Motion::Pose pose, float duration) {
+  return widget.add<Motion>(std::move(pose), duration);
+}
+
 Object& popIn(Object& widget, float delay) {
   constexpr float kSeconds = 0.32f;
   const auto pose = [delay](Object& object, float time) {
     const float progress = std::clamp((time - delay) / kSeconds, 0.f, 1.f);
     object.localScale = Vec3(glm::mix(0.6f, 1.f, engine::eased(Ease::OutBack, progress)));
   };
-  return fadeIn(animate(widget, pose, delay + kSeconds), delay);
+  animate(widget, pose, delay + kSeconds);
+  return fadeIn(widget, delay);
 }
 
 Object& fadeIn(Object& widget, float delay) {
@@ -77,24 +77,26 @@ Object& fadeIn(Object& widget, float delay) {
   const auto pose = [delay](Object& object, float time) {
     object.widget()->alpha = time < delay ? 0 : std::clamp((time - delay) / kSeconds, 0.05f, 1.f);
   };
-  return animate(widget, pose, delay + kSeconds);
+  animate(widget, pose, delay + kSeconds);
+  return widget;
 }
 
 Object& spin(Object& widget, float degreesPerSecond) {
-  return animate(widget, [degreesPerSecond](Object& object, float time) {
+  animate(widget, [degreesPerSecond](Object& object, float time) {
     object.localRotation = engine::euler(0, 0, time * degreesPerSecond);
   });
+  return widget;
 }
 
 Object& pulse(Object& widget, float amount, float period) {
-  return animate(widget,
-                 [=](Object& object, float time) { object.localScale = Vec3(1 + amount * wave(time, period)); });
+  animate(widget, [=](Object& object, float time) { object.localScale = Vec3(1 + amount * wave(time, period)); });
+  return widget;
 }
 
 Object& bob(Object& widget, float height, float period) {
   const float rest = widget.localPosition.y;
-  return animate(widget,
-                 [=](Object& object, float time) { object.localPosition.y = rest + height * wave(time, period); });
+  animate(widget, [=](Object& object, float time) { object.localPosition.y = rest + height * wave(time, period); });
+  return widget;
 }
 
 Image& spinner(Object& parent, const Placement& place) {

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cmath>
+#include <functional>
+
 #include "engine/render/particle_system.hpp"
 #include "engine/ui/image.hpp"
 
 // Motion and glitter for widgets. All of it is decoration, and runs in real time.
 namespace scenes::style {
+
+/// Poses the widget by the seconds since it was shown, for as long as the component that this gives is enabled.
+engine::Component& animate(engine::Object& widget, std::function<void(engine::Object&, float time)> pose,
+                           float duration = INFINITY);
 
 // Each of these starts afresh whenever the widget is shown, and gives the object back.
 engine::Object& popIn(engine::Object& widget, float delay = 0);

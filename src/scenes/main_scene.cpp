@@ -1,5 +1,6 @@
 #include "scenes/main_scene.hpp"
 
+#include "scenes/screens/screens.hpp"
 #include "scenes/sound.hpp"
 
 namespace scenes {
@@ -12,6 +13,7 @@ const std::vector<void (*)(MainScene&)> kBuilders = {
     // The board.
 
     // The screens.
+    buildHud, buildRewardScreens, buildShop, buildMenus,
 
     // The room.
 

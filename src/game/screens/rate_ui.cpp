@@ -9,7 +9,7 @@ using engine::ui::Image;
 
 void RateUI::onStart() {
   for (int i = 0; i < std::ssize(starButton); ++i) {
-    starButton[i]->object().require<Image>().setSprite("menu/star_2");
+    starButton[i]->object().require<Image>().setSprite("ui/star_2");
     starButton[i]->onClick(owned([this, i] { SetStar(i); }));
   }
   rateButton->onClick(owned(&RateUI::Rate));

@@ -99,7 +99,7 @@ void fillRatePopup(Object& root) {
   Ref<Button>* const buttons[] = {&rate.star1, &rate.star2, &rate.star3, &rate.star4, &rate.star5};
   for (int i = 0; i < PopupRateCtl::kStarCount; ++i) {
     const Placement place = at(kTop, {(i - 2) * 104, -300}, {100, 100});
-    Button& star = button(dialog.panel, fmt::format("star{}", i + 1), "ui/star_empty", place);
+    Button& star = button(dialog.panel, fmt::format("star{}", i + 1), "ui/star_2", place);
     rate.stars[i] = style::popIn(style::picture(star.object(), "Lit", "ui/star", stretch()).object());
     *buttons[i] = star;
   }

@@ -1,0 +1,103 @@
+#include <cmath>
+
+#include "game/puzzle/level_manager.hpp"
+#include "game/screens/anim_cup.hpp"
+#include "game/screens/ui_manager.hpp"
+#include "game/ui/device_layout.hpp"
+#include "scenes/screens/screen_parts.hpp"
+#include "scenes/screens/screens.hpp"
+
+namespace scenes {
+
+using namespace engine::ui;
+using namespace style;
+
+namespace {
+
+constexpr float kSlotStep = 102;
+constexpr float kToolStep = 138;
+const Vec2 kToolSize{124, 104};
+
+void addCup(Object& button) {
+  Object& cup = picture(button, "Cup", "ui/trophy", at({0, 10}, {64, 64})).object();
+  auto& shaking = cup.add<game::AnimCup>();
+  shaking.TweenRotation = animate(
+      cup, [](Object& self, float time) { self.localRotation = engine::euler(0, 0, 12 * std::sin(time * 12)); });
+  shaking.TweenScale = animate(
+      cup, [](Object& self, float time) { self.localScale = engine::Vec3(1.12f - 0.12f * std::cos(time * 6)); });
+  shaking.TweenRotation->setEnabled(false);
+  shaking.TweenScale->setEnabled(false);
+}
+
+void addDailyButton(game::UIManager& ui, Object& parent) {
+  const Placement place = at(kTopLeft, kTopLeftSlot + Vec2(kSlotStep, 0), kIconButtonSize);
+  ui.btn_PlayDailyLevel = button(parent, "btn_PlayDailyLevel", "ui/button_pink", place);
+  Object& daily = ui.btn_PlayDailyLevel->object();
+  addCup(daily);
+  ui.txtTournament = label(daily, "Caption", "Daily", heading(24), at(kBottom, {0, 8}, {92, 32})).object();
+}
+
+void addTopBar(MainScene& scene, Object& parent) {
+  game::UIManager& ui = *scene.ui;
+  scene.backToRoom = iconButton(parent, "back", "home", Tone::Purple, at(kTopLeft, kTopLeftSlot, kIconButtonSize));
+  addDailyButton(ui, parent);
+  const Placement title = at(kTop, {0, kTopLeftSlot.y + 5}, {272, 80});
+  ui.level = label(parent, "level", "Level 1", heading(52), title);
+  ui.BonusLevel = label(parent, "BonusLevel", "Bonus Level", gold(46), title);
+  ui.BonusLevel->object().hide();
+  ui.shopBtn = iconButton(parent, "shopBtn", "shop", Tone::Blue,
+                          at(kTopRight, kTopRightSlot - Vec2(kSlotStep, 0), kIconButtonSize));
+  ui.menuBtn = iconButton(parent, "menuBtn", "menu", Tone::Purple, at(kTopRight, kTopRightSlot, kIconButtonSize));
+}
+
+/// A row along the bottom, which a tablet has the width to show a little larger.
+Object& addToolRow(Object& parent, std::string name) {
+  Object& row = group(parent, std::move(name), at(kBottom, {0, 68}, {0, 0}));
+  row.add<game::ScaleInIpad>().Scale = 1.06f;
+  return row;
+}
+
+void addTools(game::UIManager& ui, Object& parent) {
+  Object& row = addToolRow(parent, "Tools");
+  const auto tool = [&row](const char* name, const char* icon, float slot, Tone tone = Tone::Purple) -> Button& {
+    return iconButton(row, name, icon, tone, at({slot * kToolStep, 0}, kToolSize));
+  };
+  // From right to left, so that each badge lies over the next button.
+  ui.btnSelectBG = tool("btnSelectBG", "picture", 2, Tone::Dark);
+  ui.skipBtn = tool("skipBtn", "skip", 1);
+  ui.btn_AddTube = tool("btn_AddTube", "add_tube", 0);
+  ui.btn_BackStep = tool("btn_BackStep", "undo", -1);
+  ui.restartBtn = tool("restartBtn", "restart", -2);
+  adBadge(ui.skipBtn->object());
+  adBadge(ui.btn_AddTube->object());
+  game::LevelManager::Instance->stepBack = countBadge(ui.btn_BackStep->object(), "5");
+}
+
+/// Floats over the undo button of either HUD once the undos are used up.
+void addUndoOffer(Object& parent) {
+  game::LevelManager& board = *game::LevelManager::Instance;
+  Object& offer = group(addToolRow(parent, "Offers"), "WatchAds5Step", at({-kToolStep, 112}, {0, 0}));
+  Button& more = adButton(offer, "watchAdsAdd5Step", "+5 undos", at({0, 0}, {230, 80}));
+  bob(more.object(), 4, 1.4f);
+  popIn(offer).hide();
+  board.WatchAds5Step = offer;
+}
+
+}  // namespace
+
+void buildHud(MainScene& scene) {
+  auto& ui = Object::create("UIManager").add<game::UIManager>();
+  scene.ui = ui;
+  ui.uiIngame = addCanvas(nullptr, "Hud", kHudOrder).object();
+  ui.ingameUI = safeContent(*ui.uiIngame);
+  ui.UINormalLevel = group(*ui.ingameUI, "UINormalLevel");
+  addTopBar(scene, *ui.UINormalLevel);
+  addTools(ui, *ui.UINormalLevel);
+  addUndoOffer(*ui.ingameUI);
+  ui.button = {scene.backToRoom, ui.btn_PlayDailyLevel, ui.shopBtn,     ui.menuBtn, ui.restartBtn,
+               ui.btn_BackStep,  ui.btn_AddTube,        ui.btnSelectBG, ui.skipBtn};
+  screens::addMoneyBar(ui);
+  screens::addLoadingScreen(ui);
+}
+
+}  // namespace scenes

@@ -13,7 +13,6 @@ const std::vector<void (*)(MainScene&)> kBuilders = {
     // The board.
 
     // The screens.
-    buildHud, buildRewardScreens, buildShop, buildMenus,
 
     // The room.
 

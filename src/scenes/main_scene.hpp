@@ -7,8 +7,9 @@ namespace engine::ui {
 class Button;
 }
 namespace game {
+class LevelManager;
 class UIManager;
-}
+}  // namespace game
 
 namespace scenes {
 
@@ -18,6 +19,7 @@ enum Layer { kRoomLayer = 0, kUiLayer = 5, kBoardLayer = 8, kClubLayer = 9, kBac
 /// What the builders of the main scene hand to one another. Each adds the pieces that a later one wires up.
 struct MainScene {
   // The board.
+  engine::Ref<game::LevelManager> levelManager;
 
   // The screens.
   engine::Ref<game::UIManager> ui;

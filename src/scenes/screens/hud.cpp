@@ -57,7 +57,7 @@ Object& addToolRow(Object& parent, std::string name) {
   return row;
 }
 
-void addTools(game::UIManager& ui, Object& parent) {
+void addTools(game::UIManager& ui, game::LevelManager& board, Object& parent) {
   Object& row = addToolRow(parent, "Tools");
   const auto tool = [&row](const char* name, const char* icon, float slot, Tone tone = Tone::Purple) -> Button& {
     return iconButton(row, name, icon, tone, at({slot * kToolStep, 0}, kToolSize));
@@ -70,14 +70,14 @@ void addTools(game::UIManager& ui, Object& parent) {
   ui.restartBtn = tool("restartBtn", "restart", -2);
   adBadge(ui.skipBtn->object());
   adBadge(ui.btn_AddTube->object());
-  game::LevelManager::Instance->stepBack = countBadge(ui.btn_BackStep->object(), "5");
+  board.stepBack = countBadge(ui.btn_BackStep->object(), "5");
 }
 
 /// Floats over the undo button of either HUD once the undos are used up.
-void addUndoOffer(Object& parent) {
-  game::LevelManager& board = *game::LevelManager::Instance;
+void addUndoOffer(game::LevelManager& board, Object& parent) {
   Object& offer = group(addToolRow(parent, "Offers"), "WatchAds5Step", at({-kToolStep, 112}, {0, 0}));
   Button& more = adButton(offer, "watchAdsAdd5Step", "+5 undos", at({0, 0}, {230, 80}));
+  more.onClick(board.owned(&game::LevelManager::watchAdsAdd5Step));
   bob(more.object(), 4, 1.4f);
   popIn(offer).hide();
   board.WatchAds5Step = offer;
@@ -92,8 +92,8 @@ void buildHud(MainScene& scene) {
   ui.ingameUI = safeContent(*ui.uiIngame);
   ui.UINormalLevel = group(*ui.ingameUI, "UINormalLevel");
   addTopBar(scene, *ui.UINormalLevel);
-  addTools(ui, *ui.UINormalLevel);
-  addUndoOffer(*ui.ingameUI);
+  addTools(ui, *scene.levelManager, *ui.UINormalLevel);
+  addUndoOffer(*scene.levelManager, *ui.ingameUI);
   ui.button = {scene.backToRoom, ui.btn_PlayDailyLevel, ui.shopBtn,     ui.menuBtn, ui.restartBtn,
                ui.btn_BackStep,  ui.btn_AddTube,        ui.btnSelectBG, ui.skipBtn};
   screens::addMoneyBar(ui);

@@ -30,6 +30,8 @@ class LevelManager : public engine::Component {
  public:
   static inline engine::Ref<LevelManager> Instance;
 
+  static constexpr int kUndoAllowance = 5;
+
   enum class TubeStatus { Idle, Pouring, Contain };
 
   // The level that is being played.
@@ -53,7 +55,7 @@ class LevelManager : public engine::Component {
   // Settings.
   RemoteLevelConfig remoteLevelConfig;
   int EndBonus = 3;
-  int backStep = 5;
+  int backStep = kUndoAllowance;
   int moveBase = 200;
   float distanceTube = 1.5f, distanceRows = 5, ortho = 9;
   engine::Vec3 PosCam2D{0};
@@ -73,7 +75,7 @@ class LevelManager : public engine::Component {
 
   // Wired by the screens and the daily level.
   engine::Ref<engine::ui::Label> stepBack;
-  engine::Ref<engine::Object> WatchAds5Step;  ///< The board binds the first button in it.
+  engine::Ref<engine::Object> WatchAds5Step;  ///< The offer of more undos.
   engine::Ref<DailyLevel> dailyLevel;
 
   // Building a level.
@@ -110,6 +112,8 @@ class LevelManager : public engine::Component {
   void ShowQuest();
 
   // Taps.
+  bool takesTaps() const;
+  Tube* tubeAt(engine::Vec2 pixel) const;
   /// What a finger on this tube does.
   void tap(Tube& tube);
   static void SetStatusTube(Tube& t, TubeStatus s);
@@ -153,9 +157,11 @@ class LevelManager : public engine::Component {
   Tube& createTube(const Slots& slots);
   void placeHand();
   void refreshPlan();
+  void writeLevelFile(int level, LevelData record, std::string_view logPrefix);
   void useLevel(LevelData level);
   void showView(BackgroundView view);
 
+  void testBoard();
   void firstTap(Tube& tube);
   void secondTap(Tube& target);
   void pickUp(Tube& tube);
@@ -169,6 +175,7 @@ class LevelManager : public engine::Component {
   void reopen(Tube& tube);
   void setUndosLeft(int count);
 
+  bool allTubesSorted();
   engine::Routine IEShowWinBonus();
   engine::Routine IEBreakAndDance();
 

@@ -13,6 +13,11 @@ void LevelNumber::set(int level) const {
   stored.set(level <= highestKept ? level : shown());
 }
 
+int SkinNumber::operator()() const {
+  const int skin = Stored::operator()();
+  return skin >= 1 && skin <= kSkinCount ? skin : fallback;
+}
+
 int Money() { return zuvizi::sdk::GameRes::getRes(zuvizi::sdk::RES_type::GOLD); }
 
 std::string skinKey(int skin) { return "Tube_" + std::to_string(skin); }

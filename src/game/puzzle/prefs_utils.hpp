@@ -19,6 +19,11 @@ struct LevelNumber {
   void set(int level) const;
 };
 
+/// A number that is no skin reads as the default.
+struct SkinNumber : Stored<int> {
+  int operator()() const;
+};
+
 // Level progress and play mode.
 inline constexpr LevelNumber Level1{{"Level", 1}};              ///< The newer mode's, and the player's level for gates.
 inline constexpr LevelNumber Level{{"Level2", 1}, 150};         ///< The classic mode's.
@@ -43,7 +48,7 @@ inline constexpr Stored<int> BGSelected{"BGSelected", 1};  ///< 0 is the 2D view
 inline constexpr Stored<int> BG2D{"BG2D"};
 inline constexpr Stored<int> BG25D{"BG25D"};
 inline constexpr Stored<int> BG3D{"BG3D"};
-inline constexpr Stored<int> CurrentTubeId{"CurrentTubeId", 1};
+inline constexpr SkinNumber CurrentTubeId{{"CurrentTubeId", 1}};
 
 // Rewards and the shop.
 /// The wallet's gold.
@@ -84,6 +89,9 @@ inline constexpr Stored<int> FirstTimeInHouse{"FirstTimeInHouse"};
 // Tube skins and shop decorations, each numbered from 1 and holding an `Ownership`.
 enum Ownership { kLocked = 0, kOwned = 1, kEquipped = 2 };
 inline constexpr int kSkinCount = 12;
+inline constexpr int kFirstCharacterSkin = 9;
+/// Whether its complete tubes turn into dancers.
+constexpr bool isCharacterSkin(int skin) { return skin >= kFirstCharacterSkin && skin <= kSkinCount; }
 inline constexpr int kDecorationCount = 12;
 std::string skinKey(int skin);
 std::string decorationKey(int decoration);

@@ -23,6 +23,19 @@ class Pour;
 class PourStream;
 class WaveWater;
 
+/// The properties of a tube's liquid material. Heights are in the units of the world, from the tube's foot.
+namespace Liquid {
+
+inline constexpr const char* kFill = "_FillAmount";
+inline constexpr float kNoFill = -0.5f;
+/// By the number of units, the height of a tube that is not full.
+inline constexpr const char* kHeights[] = {"_ColorFill0", "_ColorFill1", "_ColorFill2", "_ColorFill3"};
+/// The first is for the foot below the lowest slot.
+inline constexpr const char* kBands[] = {"_ColorTexture0", "_ColorTexture1", "_ColorTexture2", "_ColorTexture3",
+                                         "_ColorTexture4"};
+
+}  // namespace Liquid
+
 /// One tube of the board: its slots, the liquid that shows them and its share in the pours. Its origin is at its foot.
 class Tube : public engine::Component {
  public:
@@ -57,7 +70,8 @@ class Tube : public engine::Component {
   engine::Ref<engine::BoxCollider> collider;
   engine::Ref<PourStream> fx;
   engine::Ref<engine::Object> FX_L, FX_R;
-  engine::Ref<engine::ParticleSystem> PissingFX, fxComplete, ParticleSystem;
+  engine::Ref<engine::Object> PissingFX;  ///< The splash.
+  engine::Ref<engine::ParticleSystem> fxComplete, ParticleSystem;
   engine::Ref<engine::Object> CurrentTube, L, R, ThisTube;
   engine::Ref<engine::Object> MainTube, Character;
   engine::Ref<engine::AudioSource> AudioPouring;
@@ -104,6 +118,7 @@ class Tube : public engine::Component {
   /// Gives it its place in the layout, to which it returns after every pour.
   void place(engine::Vec3 localPosition);
   engine::Vec3 home() const { return home_; }
+  engine::Vec3 worldHome() const;
   void select();
   void unSelect();
 
@@ -124,6 +139,7 @@ class Tube : public engine::Component {
   void onFrame() override;
 
  private:
+  void standAt(float height);
   void showBands();
   float restingFill() const;
   engine::Tween tweenFill(float height, float seconds);
@@ -133,7 +149,7 @@ class Tube : public engine::Component {
   engine::Vec3 home_{0};
   int promised_ = 0;
   engine::Ref<Pour> pour_;
-  engine::Tween fillTween_, splashTween_;
+  engine::Tween fillTween_, splashTween_, liftTween_;
   engine::TaskHandle dance_;
 };
 

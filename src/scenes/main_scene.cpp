@@ -1,5 +1,6 @@
 #include "scenes/main_scene.hpp"
 
+#include "scenes/puzzle/board.hpp"
 #include "scenes/screens/screens.hpp"
 #include "scenes/sound.hpp"
 
@@ -11,6 +12,7 @@ const std::vector<void (*)(MainScene&)> kBuilders = {
     buildSound,
 
     // The board.
+    buildBoard,
 
     // The screens.
 

@@ -8,6 +8,7 @@ class Button;
 }
 namespace game {
 class LevelManager;
+class LevelManager;
 class UIManager;
 }  // namespace game
 
@@ -19,6 +20,8 @@ enum Layer { kRoomLayer = 0, kUiLayer = 5, kBoardLayer = 8, kClubLayer = 9, kBac
 /// What the builders of the main scene hand to one another. Each adds the pieces that a later one wires up.
 struct MainScene {
   // The board.
+  engine::Ref<game::LevelManager> board;
+  engine::Ref<engine::Object> boardRoot;  ///< Covers the screen while it is shown.
   engine::Ref<game::LevelManager> levelManager;
 
   // The screens.

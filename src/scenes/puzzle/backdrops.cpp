@@ -1,0 +1,166 @@
+#include "scenes/puzzle/backdrops.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/render.hpp"
+#include "game/puzzle/level_manager.hpp"
+#include "scenes/main_scene.hpp"
+#include "scenes/puzzle/backdrop_rooms.hpp"
+#include "scenes/style.hpp"
+
+namespace scenes {
+namespace {
+
+using engine::Object;
+using engine::rgb;
+using engine::Vec2;
+using engine::Vec3;
+
+/// A whole picture, about the origin. Screens of another shape crop it.
+const Vec2 kPictureSize{9, 16};
+constexpr float kEyeDistance = 14;
+
+/// Lets its camera see as much of the picture as it can without seeing past it.
+class Cover : public engine::Component {
+ public:
+  void onEnable() override { onLateFrame(); }
+
+  void onLateFrame() override {
+    auto& camera = object().require<engine::Camera>();
+    camera.orthographicSize = std::min(kPictureSize.y, kPictureSize.x / engine::Screen::aspect()) / 2;
+    camera.fieldOfView = 2 * glm::degrees(std::atan(camera.orthographicSize / kEyeDistance));
+  }
+};
+
+/// A slow motion to and fro. All drifts share one period, so that nearer layers, which drift farther, give depth.
+class Sway : public engine::Component {
+ public:
+  Sway(float drift, Vec3 swing, float phase) : drift_(drift), swing_(swing), phase_(phase) {}
+
+  void onCreate() override { rest_ = object().localPosition; }
+
+  void onFrame() override {
+    const double now = engine::Time::now();
+    const auto drifted = static_cast<float>(std::sin(now * 0.35)), swung = static_cast<float>(std::sin(now + phase_));
+    object().localPosition = rest_ + engine::kRight * drift_ * drifted;
+    object().localRotation = engine::euler(swing_.x, swing_.y * drifted, swing_.z * swung);
+  }
+
+ private:
+  float drift_;
+  Vec3 swing_;
+  float phase_;
+  Vec3 rest_{0};
+};
+
+struct Cutout {
+  const char* sprite;
+  Vec2 position;
+  Vec2 pivot;
+  float drift;
+  float swing = 0;
+  float scale = 1;  ///< Negative mirrors it.
+};
+
+/// A picture in layers: the far one fills the screen, and the others are listed from back to front.
+struct Diorama {
+  const char* farSprite;
+  engine::Color motes;
+  std::vector<Cutout> cutouts;
+};
+
+std::vector<Diorama> dioramas() {
+  const Vec2 hanging{0.5f, 1}, standing{0.5f, 0};
+  return {
+      {"lounge",
+       rgb(0xffc98a),
+       {{"lounge_counter", {0, -8}, standing, 0.08f},
+        {"garland", {0, 7.1f}, hanging, 0.1f},
+        {"pendant", {-3.15f, 8.2f}, hanging, 0.16f, 1.1f},
+        {"pendant", {3.15f, 8.2f}, hanging, 0.16f, 1.1f},
+        {"leaves", {-4.3f, -7.2f}, standing, 0.24f, 1.5f},
+        {"leaves", {4.3f, -7.4f}, standing, 0.24f, 1.5f, -1}}},
+      {"rooftop",
+       rgb(0xbfd4ff),
+       {{"rooftop_towers", {0, -6}, standing, 0.08f},
+        {"rooftop_terrace", {0, -8}, standing, 0.18f},
+        {"garland", {0, 7.1f}, hanging, 0.2f}}},
+      {"beach",
+       rgb(0xc8ffb0),
+       {{"beach_deck", {0, -8}, standing, 0.1f},
+        {"palm", {-4.6f, 6.2f}, Vec2(0.5f), 0.16f, 2},
+        {"palm", {4.7f, 6.6f}, Vec2(0.5f), 0.2f, 2.4f, -0.9f},
+        {"lanterns", {0, 7.2f}, hanging, 0.12f}}},
+  };
+}
+
+Object& addView(Object& parent, std::string name, bool orthographic) {
+  Object& view = parent.addChild(std::move(name));
+  view.layer = kBackdropLayer;
+  Object& mount = view.addChild("Mount");
+  if (!orthographic) mount.add<Sway>(0, Vec3(0, 1.6f, 0), 0);
+
+  Object& eye = mount.addChild("Camera", {0, 0, -kEyeDistance});
+  auto& camera = eye.add<engine::Camera>();
+  camera.order = kBackdropCameraOrder;
+  camera.layers = engine::layerBit(kBackdropLayer);
+  camera.background = style::kNight;
+  camera.orthographic = orthographic;
+  camera.farPlane = 60;
+  camera.skyLight = {0.4f, 0.35f, 0.52f, 1};
+  camera.groundLight = {0.24f, 0.19f, 0.32f, 1};
+  eye.add<Cover>();
+  view.hide();
+  return view;
+}
+
+std::string backdropPath(std::string_view name) { return fmt::format("backdrops/{}", name); }
+
+void addMotes(Object& parent, engine::Color color, int order) {
+  const engine::ParticleSettings motes{.palette = {engine::withAlpha(color, 0.45f), engine::withAlpha(color, 0.2f)},
+                                       .additive = true,
+                                       .burst = 6,
+                                       .rate = 1.5f,
+                                       .duration = 60,
+                                       .loop = true,
+                                       .playOnEnable = true,
+                                       .lifetime = {5, 9},
+                                       .area = Vec3(kPictureSize, 0),
+                                       .spread = 50,
+                                       .speed = {0.05f, 0.2f},
+                                       .size = {0.08f, 0.3f},
+                                       .fadeIn = 0.4f,
+                                       .fadeOut = 0.4f};
+  parent.addChild("Motes").add<engine::ParticleSystem>(motes).sortingOrder = order;
+}
+
+Object& addDiorama(Object& view, const Diorama& diorama) {
+  Object& root = view.addChild(diorama.farSprite);
+  engine::addSprite(root, "Far", backdropPath(diorama.farSprite), Vec3(0), kPictureSize);
+  int order = 0;
+  for (const Cutout& cutout : diorama.cutouts) {
+    auto& layer = engine::addSprite(root, cutout.sprite, backdropPath(cutout.sprite), Vec3(cutout.position, 0));
+    layer.pivot = cutout.pivot;
+    layer.sortingOrder = ++order;
+    layer.object().localScale = {cutout.scale, std::abs(cutout.scale), 1};
+    layer.object().add<Sway>(cutout.drift, Vec3(0, 0, cutout.swing), 2.f * order);
+  }
+  addMotes(root, diorama.motes, ++order);
+  return root;
+}
+
+}  // namespace
+
+void addBackdrops(Object& parent, game::LevelManager& board) {
+  board.BG2D = addView(parent, "BG2D", true);
+  for (const char* poster : {"neon", "deco", "stage"})
+    board.sprBG2D.push_back(engine::loadSprite(backdropPath(poster)));
+  board.imageBG2D = board.BG2D->addChild("Picture").add<engine::SpriteRenderer>(board.sprBG2D.front(), kPictureSize);
+
+  board.BG25D = addView(parent, "BG25D", true);
+  for (const Diorama& diorama : dioramas()) board.sprBG25D.push_back(addDiorama(*board.BG25D, diorama));
+
+  board.BG3D = addView(parent, "BG3D", false);
+  for (const auto addRoom : {addTaproom, addCellar, addDanceHall}) board.ObjBG3D.push_back(addRoom(*board.BG3D));
+}
+
+}  // namespace scenes

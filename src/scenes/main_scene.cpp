@@ -15,6 +15,10 @@ const std::vector<void (*)(MainScene&)> kBuilders = {
     buildBoard,
 
     // The screens.
+    buildHud,
+    buildRewardScreens,
+    buildShop,
+    buildMenus,
 
     // The room.
 

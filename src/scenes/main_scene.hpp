@@ -22,7 +22,6 @@ struct MainScene {
   // The board.
   engine::Ref<game::LevelManager> board;
   engine::Ref<engine::Object> boardRoot;  ///< Covers the screen while it is shown.
-  engine::Ref<game::LevelManager> levelManager;
 
   // The screens.
   engine::Ref<game::UIManager> ui;

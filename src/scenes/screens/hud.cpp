@@ -92,8 +92,8 @@ void buildHud(MainScene& scene) {
   ui.ingameUI = safeContent(*ui.uiIngame);
   ui.UINormalLevel = group(*ui.ingameUI, "UINormalLevel");
   addTopBar(scene, *ui.UINormalLevel);
-  addTools(ui, *scene.levelManager, *ui.UINormalLevel);
-  addUndoOffer(*scene.levelManager, *ui.ingameUI);
+  addTools(ui, *scene.board, *ui.UINormalLevel);
+  addUndoOffer(*scene.board, *ui.ingameUI);
   ui.button = {scene.backToRoom, ui.btn_PlayDailyLevel, ui.shopBtn,     ui.menuBtn, ui.restartBtn,
                ui.btn_BackStep,  ui.btn_AddTube,        ui.btnSelectBG, ui.skipBtn};
   screens::addMoneyBar(ui);

@@ -11,7 +11,7 @@ using zuvizi::sdk::RES_type;
 
 bool canAfford(int price) { return GameRes::getRes(RES_type::GOLD) >= price; }
 
-void addGold(int amount) { GameRes::AddRes(RES_type::GOLD, amount, "", true); }
+void bookGold(int amount) { GameRes::AddRes(RES_type::GOLD, amount, "", true); }
 
 void watchClubAd(const char* event, engine::Action onReward) {
   showRewardedAd({.placement = "in_house", .onReward = std::move(onReward)});

@@ -9,7 +9,7 @@ enum class Payment { Gold, Ad };
 
 bool canAfford(int price);
 /// Logged. Negative to spend.
-void addGold(int amount);
+void bookGold(int amount);
 /// Asks for the club's rewarded ad, and logs `event` whether or not one is shown.
 void watchClubAd(const char* event, engine::Action onReward);
 

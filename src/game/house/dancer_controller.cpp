@@ -53,7 +53,7 @@ void DancerController::CheckGold() {
 
 void DancerController::ClickBtnTip() {
   if (PopupInfoTable::isOpen()) return;
-  addGold(-price);
+  bookGold(-price);
   if (PopupInfoTable::Instance) PopupInfoTable::Instance->CheckAllTable();
   zuvizi::sdk::FIRhelper::logEvent("click_to_tip");
   Dancing();

@@ -107,7 +107,7 @@ void MyTable::CollectMoney() {
   if (PopupInfoTable::isOpen() || !collected()) return;
   collected_.set(0);
   showEarnings();
-  addGold(money);
+  bookGold(money);
   if (FXColect && RootSpawnFX) engine::instantiate(FXColect, RootSpawnFX.get());
   playSound(Sfx::kCollectEarnings);
   if (MyCustomers) MyCustomers->PlayAnim();
@@ -146,7 +146,7 @@ void MyTable::UPgradeTable(Payment payment) {
     FxUpgrade->object().localScale = engine::Vec3(10);
     FxUpgrade->play();
   }
-  if (payment == Payment::Gold) addGold(-price);
+  if (payment == Payment::Gold) bookGold(-price);
   SpawnTable(levelTable(), true);
   refreshOffers();
 }

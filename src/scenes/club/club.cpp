@@ -16,6 +16,7 @@
 #include "scenes/club/signs.hpp"
 #include "scenes/club/stage.hpp"
 #include "scenes/main_scene.hpp"
+#include "scenes/people/person.hpp"
 
 namespace scenes {
 namespace {
@@ -116,6 +117,7 @@ void buildClub(MainScene& scene) {
   for (const Vec2 place : kTablePlaces) popup.AllTable.emplace_back(addTable(grounds, ++id, place, booths, camera));
 
   connect(club, scene);
+  registerAvatarTemplates();
   club.hide();
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/club/signs.hpp"
 
+#include "engine/ui/floating_text.hpp"
 #include "game/house/dancer_controller.hpp"
 #include "game/house/my_table.hpp"
 #include "game/house/table_rules.hpp"

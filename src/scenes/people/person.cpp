@@ -1,7 +1,10 @@
 #include "scenes/people/person.hpp"
 
+#include "engine/assets/resources.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/mesh_builder.hpp"
+#include "game/house/character.hpp"
+#include "game/house/character_state.hpp"
 #include "scenes/people/body.hpp"
 #include "scenes/people/clips.hpp"
 #include "scenes/people/head.hpp"
@@ -93,6 +96,15 @@ Person addPerson(Object& parent, std::string name, const Look& look, Detail deta
 }
 
 void walkWhenMoved(const Person& person) { person.object.add<Gait>(person.animator); }
+
+void registerAvatarTemplates() {
+  for (int number = 0; number < kGuestLooks; ++number) {
+    engine::registerTemplate(game::CharacterState::templatePath(number), [number](Object& avatar) {
+      walkWhenMoved(addPerson(avatar, "Body", guestLook(number)));
+      avatar.add<game::Character>();
+    });
+  }
+}
 
 engine::MeshPtr cupMesh(engine::Color drink) {
   engine::MeshBuilder model;

@@ -40,6 +40,9 @@ Person addPerson(engine::Object& parent, std::string name, const Look& look, Det
 /// Makes the person walk whenever it is moved while standing, at a pace that fits, and stand when it is not.
 void walkWhenMoved(const Person& person);
 
+/// Registers the regulars as the avatars that a `CharacterState` queues up.
+void registerAvatarTemplates();
+
 /// A filled glass that stands on its origin, for a hand or a table.
 engine::MeshPtr cupMesh(engine::Color drink);
 

@@ -73,7 +73,9 @@ void addSofa(MeshBuilder& model, float degrees, float back, Color seat, Color re
 
 void addPlatform(MeshBuilder& model, float height, Color side, Color top, Color neon) {
   drum(model, kBoothRadius, height, side, top, 14).at(0, -height, 0);
-  arc(model, {{kBoothRadius - 0.1f, 0.01f}, {kBoothRadius + 0.01f, 0.01f}}, 360, 14, {neon}).glowing().turned(0, 180.f / 14, 0);
+  arc(model, {{kBoothRadius - 0.1f, 0.01f}, {kBoothRadius + 0.01f, 0.01f}}, 360, 14, {neon})
+      .glowing()
+      .turned(0, 180.f / 14, 0);
 }
 
 void addLounge(MeshBuilder& model) {
@@ -94,11 +96,17 @@ void addShell(MeshBuilder& model) {
   for (int petal = -3; petal <= 3; ++petal) {
     const float top = 1.62f - 0.12f * float(std::abs(petal));
     const auto pair = model.group();
-    for (const auto& [inset, color] : {std::pair(0.f, kBrass), std::pair(0.07f, rgb(petal % 2 ? 0xE0295C : 0xFF5C8A))}) {
+    for (const auto& [inset, color] :
+         {std::pair(0.f, kBrass), std::pair(0.07f, rgb(petal % 2 ? 0xE0295C : 0xFF5C8A))}) {
       const float half = 0.36f - inset, z = 1.36f - inset * 0.3f, tip = top - inset;
-      model.face({{-half, 0.7f, z}, {-half, tip - 0.26f, z}, {-half * 0.5f, tip, z}, {half * 0.5f, tip, z},
-                  {half, tip - 0.26f, z}, {half, 0.7f, z}},
-                 color)
+      model
+          .face({{-half, 0.7f, z},
+                 {-half, tip - 0.26f, z},
+                 {-half * 0.5f, tip, z},
+                 {half * 0.5f, tip, z},
+                 {half, tip - 0.26f, z},
+                 {half, 0.7f, z}},
+                color)
           .glowing();
     }
     pair.turned(0, 25.f * float(petal), 0);
@@ -111,7 +119,8 @@ void addRoyalBooth(MeshBuilder& model) {
   addShell(model);
   addTable(model, kBrass, rgb(0xE09A1E), kBrass);
   // A fountain of sparkling wine.
-  model.lathe({{0.05f, 0}, {0.27f, 0.14f}, {0.04f, 0.15f}, {0.16f, 0.3f}, {0, 0.31f}}, kWhite, 6).at(0, kTableHeight - 0.1f, 0);
+  model.lathe({{0.05f, 0}, {0.27f, 0.14f}, {0.04f, 0.15f}, {0.16f, 0.3f}, {0, 0.31f}}, kWhite, 6)
+      .at(0, kTableHeight - 0.1f, 0);
   for (const float side : {-1.f, 1.f}) {
     const Vec3 foot = around(1.2f, 124 * side);
     model.lathe({{0.2f, 0}, {0.1f, 0.14f}, {0.1f, 0.62f}, {0.2f, 0.74f}, {0, 0.74f}}, kBrass, 5).at(foot);

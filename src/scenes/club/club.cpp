@@ -60,7 +60,8 @@ Object& addGrounds(Object& club, const Object& camera) {
   Object& grounds = club.addChild("Grounds");
   grounds.localRotation = engine::euler(0, CameraHandler::kYaw, 0);
   grounds.localScale = Vec3(kUnitsPerMetre);
-  grounds.localPosition = camera.position() + camera.forward() * kDistance - grounds.localRotation * kFocus * kUnitsPerMetre;
+  grounds.localPosition =
+      camera.position() + camera.forward() * kDistance - grounds.localRotation * kFocus * kUnitsPerMetre;
 
   Object& sun = grounds.addChild("Sun");
   sun.localRotation = engine::euler(38, 24, 0);
@@ -75,7 +76,8 @@ game::MyTable& addTable(Object& grounds, int id, Vec2 place, const std::vector<e
   Object& spot = grounds.addChild("Table", {place.x, 0, place.y});
   auto& table = spot.add<game::MyTable>();
   table.idTable = id;
-  for (int level = 0; level < std::ssize(booths); ++level) table.TableTemplate.push_back(boothTemplate(level, booths[level]));
+  for (int level = 0; level < std::ssize(booths); ++level)
+    table.TableTemplate.push_back(boothTemplate(level, booths[level]));
   table.RootSpawnTable = spot.addChild("Model");
   table.RootSpawnTable->localRotation = engine::euler(0, place.x < 0 ? -14 : 14, 0);
   table.RootSpawnFX = spot.addChild("Effects", {0, 0.8f, -0.4f});

@@ -16,14 +16,28 @@ ParticleSystem& addEmitter(Object& parent, std::string name, Vec3 position, Part
 }
 
 ParticleSettings coins() {
-  return {.sprite = loadSprite("ui/coin"), .burst = 14, .duration = 0, .lifetime = {0.8f, 1.1f}, .spread = 28,
-          .flat = false, .speed = {5, 8}, .gravity = {0, -14, 0}, .size = {0.34f, 0.46f}, .spin = {-200, 200}};
+  return {.sprite = loadSprite("ui/coin"),
+          .burst = 14,
+          .duration = 0,
+          .lifetime = {0.8f, 1.1f},
+          .spread = 28,
+          .flat = false,
+          .speed = {5, 8},
+          .gravity = {0, -14, 0},
+          .size = {0.34f, 0.46f},
+          .spin = {-200, 200}};
 }
 
 ParticleSettings confetti() {
-  return {.sprite = loadSprite("ui/confetti"), .palette = {kNeonPink, kNeonBlue, kNeonAmber, kLeaf, engine::kWhite},
-          .lifetime = {2, 3}, .flat = false, .gravity = {0, -3, 0}, .drag = 1.8f, .size = {0.14f, 0.22f},
-          .spin = {-260, 260}, .flutter = true};
+  return {.sprite = loadSprite("ui/confetti"),
+          .palette = {kNeonPink, kNeonBlue, kNeonAmber, kLeaf, engine::kWhite},
+          .lifetime = {2, 3},
+          .flat = false,
+          .gravity = {0, -3, 0},
+          .drag = 1.8f,
+          .size = {0.14f, 0.22f},
+          .spin = {-260, 260},
+          .flutter = true};
 }
 
 }  // namespace
@@ -53,16 +67,36 @@ void addConfettiRain(Object& parent, Vec3 position) {
 
 ParticleSystem& addBuildingDust(Object& parent) {
   return addEmitter(parent, "Dust", Vec3(0),
-                    {.sprite = loadSprite("ui/puff"), .palette = {engine::kWhite, rgb(0xE6DFFF), rgb(0xFFE9C4)},
-                     .burst = 10, .rate = 20, .duration = 1.6f, .lifetime = {0.5f, 0.8f}, .area = {1.9f, 0.5f, 1.6f},
-                     .spread = 80, .flat = false, .speed = {0.6f, 1.4f}, .size = {0.8f, 1.3f}, .endScale = 1.4f,
-                     .fadeIn = 0.1f, .fadeOut = 0.4f, .spin = {-90, 90}});
+                    {.sprite = loadSprite("ui/puff"),
+                     .palette = {engine::kWhite, rgb(0xE6DFFF), rgb(0xFFE9C4)},
+                     .burst = 10,
+                     .rate = 20,
+                     .duration = 1.6f,
+                     .lifetime = {0.5f, 0.8f},
+                     .area = {1.9f, 0.5f, 1.6f},
+                     .spread = 80,
+                     .flat = false,
+                     .speed = {0.6f, 1.4f},
+                     .size = {0.8f, 1.3f},
+                     .endScale = 1.4f,
+                     .fadeIn = 0.1f,
+                     .fadeOut = 0.4f,
+                     .spin = {-90, 90}});
 }
 
 void addGlitter(Object& parent, Vec3 position, Vec3 area) {
   addEmitter(parent, "Glitter", position,
-             {.sprite = loadSprite("ui/sparkle"), .additive = true, .rate = 4, .loop = true, .playOnEnable = true,
-              .lifetime = 0.7f, .area = area, .speed = 0, .size = {0.3f, 0.55f}, .fadeIn = 0.4f, .fadeOut = 0.5f});
+             {.sprite = loadSprite("ui/sparkle"),
+              .additive = true,
+              .rate = 4,
+              .loop = true,
+              .playOnEnable = true,
+              .lifetime = 0.7f,
+              .area = area,
+              .speed = 0,
+              .size = {0.3f, 0.55f},
+              .fadeIn = 0.4f,
+              .fadeOut = 0.5f});
 }
 
 engine::Template coinFountain() {

@@ -42,7 +42,10 @@ MeshBuilder::Shape addWall(MeshBuilder& model, float length, int panels) {
   for (int pillar = 0; pillar <= panels; ++pillar) {
     const float x = length * (float(pillar) / float(panels) - 0.5f);
     block(model, {0.32f, kWallHeight, 0.36f}, kWall).without(kUp).at(x, 0, 0);
-    model.quad({0.08f, kWallHeight - 1.8f}, kNeonAmber).fadedDownTo(kNeonPink).glowing().at(x, kWallHeight / 2 + 0.3f, -0.2f);
+    model.quad({0.08f, kWallHeight - 1.8f}, kNeonAmber)
+        .fadedDownTo(kNeonPink)
+        .glowing()
+        .at(x, kWallHeight / 2 + 0.3f, -0.2f);
   }
   return wall;
 }
@@ -61,7 +64,9 @@ void addWalls(Object& hall) {
     block(model, {0.45f, 1, sideLength}, kCoping).at(kHalfWidth, 0, kFrontWall + sideLength / 2);
     block(model, {frontLength, 1, 0.45f}, kCoping).at(kHalfWidth + 0.22f - frontLength / 2, 0, kFrontWall);
     model.plane({0.1f, sideLength}, kNeonPink).glowing().at(kHalfWidth, 1.02f, kFrontWall + sideLength / 2);
-    model.plane({frontLength - 0.2f, 0.1f}, kNeonPink).glowing().at(kHalfWidth + 0.15f - frontLength / 2, 1.02f, kFrontWall);
+    model.plane({frontLength - 0.2f, 0.1f}, kNeonPink)
+        .glowing()
+        .at(kHalfWidth + 0.15f - frontLength / 2, 1.02f, kFrontWall);
     low.scaled(mirror);
 
     const Vec3 signPlace = (kWingInner + along / 6.f + Vec3(0, 2.7f, -0.12f)) * mirror;
@@ -91,7 +96,8 @@ void addBar(Object& hall) {
   palm(model, kBrass).scaled(1.35f).at(-0.3f, 0, 5.6f);
   palm(model, kBrass).scaled(1.35f).at(-0.6f, 0, -6.2f);
   Object& bar = addModel(hall, "Bar", model.build(), {-6.85f, 0, -2.6f}).object();
-  addPerson(bar, "Bartender", hostLook(), Detail::Crowd, {-0.88f, 0, 0.6f}).object.localRotation = engine::euler(0, 130, 0);
+  addPerson(bar, "Bartender", hostLook(), Detail::Crowd, {-0.88f, 0, 0.6f}).object.localRotation =
+      engine::euler(0, 130, 0);
 }
 
 void addPoolTable(MeshBuilder& model) {
@@ -102,7 +108,8 @@ void addPoolTable(MeshBuilder& model) {
   for (const float x : {-0.66f, 0.66f}) {
     for (const float z : {-1.2f, 0.f, 1.2f}) model.disc(0.1f, kMidnight, kMidnight, 5).at(x, 0.755f, z);
   }
-  const std::pair<Vec2, Color> balls[] = {{{0.1f, -0.7f}, kWhite}, {{-0.2f, 0.5f}, kNeonAmber}, {{0.3f, 0.8f}, rgb(0xF0345A)}};
+  const std::pair<Vec2, Color> balls[] = {
+      {{0.1f, -0.7f}, kWhite}, {{-0.2f, 0.5f}, kNeonAmber}, {{0.3f, 0.8f}, rgb(0xF0345A)}};
   for (const auto& [spot, color] : balls) model.sphere(0.085f, color, 5, 2).at(spot.x, 0.82f, spot.y);
   model.rod({-0.5f, 0.8f, -1.3f}, {-0.3f, 0.78f, 0.2f}, 0.025f, rgb(0xF7DDB0), 3);
 }

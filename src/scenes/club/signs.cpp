@@ -93,7 +93,8 @@ game::DancerController& addTipButtons(Object& parent, engine::Camera& camera, Ve
   const Vec2 size{236, 76};
   Object& tips = group(addSign(parent, camera, position, size), "Tips");
   auto& dancers = tips.add<game::DancerController>();
-  dancers.BtnTip = style::textButton(tips, "BtnTip", fmt::format("Tip {}", dancers.price), Tone::Green, at({0, 0}, size), "music");
+  dancers.BtnTip =
+      style::textButton(tips, "BtnTip", fmt::format("Tip {}", dancers.price), Tone::Green, at({0, 0}, size), "music");
   style::iconOf(*dancers.BtnTip).setSprite("ui/coin");
   dancers.BtnAds = style::adButton(tips, "BtnAds", "Free tip", at({0, 0}, size));
   dancers.Tip = dancers.BtnTip->object();
@@ -103,7 +104,8 @@ game::DancerController& addTipButtons(Object& parent, engine::Camera& camera, Ve
 
 Button& addExitButton(Object& club) {
   Object& hud = style::safeContent(addCanvas(&club, "ClubHud", style::kHudOrder).object());
-  return style::iconButton(hud, "BtnBack", "back", Tone::Purple, at(kTopLeft, style::kTopLeftSlot, style::kIconButtonSize));
+  return style::iconButton(hud, "BtnBack", "back", Tone::Purple,
+                           at(kTopLeft, style::kTopLeftSlot, style::kIconButtonSize));
 }
 
 }  // namespace scenes::club

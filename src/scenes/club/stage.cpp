@@ -76,7 +76,8 @@ MaterialPtr addDanceFloor(Object& parent) {
 
   const std::pair<int, Vec2> guests[] = {{6, {-0.7f, 3.1f}}, {9, {0.65f, 0.3f}}, {12, {-0.45f, -3.4f}}};
   for (const auto& [look, spot] : guests) {
-    const Person guest = addPerson(parent, "Guest", guestLook(look), Detail::Crowd, centre + Vec3(spot.x, 0.075f, spot.y));
+    const Person guest =
+        addPerson(parent, "Guest", guestLook(look), Detail::Crowd, centre + Vec3(spot.x, 0.075f, spot.y));
     guest.object.localRotation = engine::euler(0, 180 + 25 * spot.x, 0);
     guest.animator.defaultState = fmt::format("dancing{}", look % 4);
   }
@@ -89,8 +90,9 @@ MaterialPtr addLampWall(Object& parent) {
   model.quad({6.6f, 2.5f}, kWhite).glowing().at(0, kStageHeight + 1.65f, kBackWall - 0.25f);
   const MaterialPtr material = addModel(parent, "LampWall", model.build()).material = lampMaterial("equalizer", lamps);
   material->set("rows", lamps.y);
-  engine::addSprite(parent, "Neon", "club/neon_club", {0, 4.2f, kBackWall - 0.6f}, {4.2f, 1.3f}).object().localRotation =
-      engine::euler(25, 0, 0);
+  engine::addSprite(parent, "Neon", "club/neon_club", {0, 4.2f, kBackWall - 0.6f}, {4.2f, 1.3f})
+      .object()
+      .localRotation = engine::euler(25, 0, 0);
   return material;
 }
 
@@ -133,7 +135,8 @@ void addPlatform(Object& parent) {
   for (const float side : {-1.f, 1.f}) addSpeaker(model).turned(0, 20 * side, 0).at(2.85f * side, kStageHeight, 7);
   addModel(parent, "Stage", model.build());
 
-  const Person jockey = addPerson(parent, "DiscJockey", discJockeyLook(), Detail::Crowd, {0, kRiserHeight + 0.1f, kBackWall - 0.7f});
+  const Person jockey =
+      addPerson(parent, "DiscJockey", discJockeyLook(), Detail::Crowd, {0, kRiserHeight + 0.1f, kBackWall - 0.7f});
   jockey.object.localRotation = kFacingCamera;
   jockey.animator.defaultState = "Mixing";
 }
@@ -162,8 +165,10 @@ void addMirrorBall(Object& parent, Vec3 place) {
 engine::MeshPtr beamMesh(Color color, float length, float strength) {
   const Color clear = withAlpha(color, 0);
   engine::Mesh fan;
-  for (const auto& [corner, tint] : {std::pair(Vec2(0), withAlpha(color, strength)), {{-0.17f, -0.9f}, clear},
-                                     {{0, -0.8f}, withAlpha(color, strength * 0.45f)}, {{0.17f, -0.9f}, clear},
+  for (const auto& [corner, tint] : {std::pair(Vec2(0), withAlpha(color, strength)),
+                                     {{-0.17f, -0.9f}, clear},
+                                     {{0, -0.8f}, withAlpha(color, strength * 0.45f)},
+                                     {{0.17f, -0.9f}, clear},
                                      {{0, -1.1f}, clear}}) {
     fan.vertices.push_back({Vec3(corner * length, 0), Vec3(0), Vec2(0), tint, true});
   }
@@ -173,7 +178,8 @@ engine::MeshPtr beamMesh(Color color, float length, float strength) {
 }
 
 void addBeam(Object& parent, float x, Color color, float length, float strength, float beats) {
-  Object& beam = addModel(parent, "Beam", beamMesh(color, length, strength), {x, kWallHeight, kBackWall - 0.8f}).object();
+  Object& beam =
+      addModel(parent, "Beam", beamMesh(color, length, strength), {x, kWallHeight, kBackWall - 0.8f}).object();
   beam.localRotation = engine::euler(52, 0, -5 * x);
   beam.add<Sway>(Vec3(6, 0, x < 0 ? 16 : -16), beats, std::abs(x) / 4);
 }

@@ -23,10 +23,12 @@ struct Tower {
 };
 
 const Tower kTowers[] = {
-    {{-14.5f, 12}, {6, 9, 6}, 0xD8C4FF}, {{-8, 13}, {6, 6, 5}, 0xFFD0E8},   {{-2, 14}, {5, 9, 5}, 0xC4DCFF},
-    {{3.5f, 13.5f}, {5, 7.5f, 5}, 0xFFFFFF}, {{9.2f, 13}, {5, 10.5f, 5}, 0xFFD0E8}, {{15.5f, 11.5f}, {6, 7.5f, 6}, 0xC4DCFF},
-    {{-16, 20}, {8, 15, 6}, 0xB0A8E0},   {{-7.5f, 20}, {8, 15, 6}, 0xA0B0E0}, {{1, 21}, {8, 15, 6}, 0xB8A0D8},
-    {{9.5f, 20}, {8, 15, 6}, 0xA0B0E0},  {{18, 19}, {8, 15, 6}, 0xB0A8E0},
+    {{-14.5f, 12}, {6, 9, 6}, 0xD8C4FF},   {{-8, 13}, {6, 6, 5}, 0xFFD0E8},
+    {{-2, 14}, {5, 9, 5}, 0xC4DCFF},       {{3.5f, 13.5f}, {5, 7.5f, 5}, 0xFFFFFF},
+    {{9.2f, 13}, {5, 10.5f, 5}, 0xFFD0E8}, {{15.5f, 11.5f}, {6, 7.5f, 6}, 0xC4DCFF},
+    {{-16, 20}, {8, 15, 6}, 0xB0A8E0},     {{-7.5f, 20}, {8, 15, 6}, 0xA0B0E0},
+    {{1, 21}, {8, 15, 6}, 0xB8A0D8},       {{9.5f, 20}, {8, 15, 6}, 0xA0B0E0},
+    {{18, 19}, {8, 15, 6}, 0xB0A8E0},
 };
 
 void addTowers(Object& street) {
@@ -38,7 +40,8 @@ void addTowers(Object& street) {
     MeshBuilder quad;
     quad.quad(Vec2(tower.size), tint).glowing().at(foot + Vec3(0, tower.size.y, -tower.size.z) / 2.f);
     engine::Mesh front = *quad.build();
-    for (auto& vertex : front.vertices) vertex.uv *= Vec2(std::round(tower.size.x / 1.5f) * 1.5f, tower.size.y) / kWindowsSpan;
+    for (auto& vertex : front.vertices)
+      vertex.uv *= Vec2(std::round(tower.size.x / 1.5f) * 1.5f, tower.size.y) / kWindowsSpan;
     fronts.add(front);
     shells.box(tower.size, rgb(0x2C2570) * tint).without(-kUp).without(kUp).without(-engine::kForward).at(foot);
     block(shells, {tower.size.x + 0.3f, 0.3f, tower.size.z + 0.3f}, rgb(0x54489F) * tint).at(foot + kUp * tower.size.y);
@@ -60,7 +63,8 @@ void addGround(Object& street) {
   pave({-kTownEdge, kFarKerb - 10}, {kTownEdge, kFarKerb}, kPavement);
   pave({-kTownEdge, kFrontWall}, {-kHalfWidth, 10}, rgb(0x2A5F78));
   pave({kHalfWidth, kFrontWall}, {kTownEdge, 10}, rgb(0x2A5F78));
-  for (const float kerb : {kKerb, kFarKerb}) block(model, {2 * kTownEdge, 0.12f, 0.3f}, shaded(kPavement, 0.25f)).at(0, 0, kerb);
+  for (const float kerb : {kKerb, kFarKerb})
+    block(model, {2 * kTownEdge, 0.12f, 0.3f}, shaded(kPavement, 0.25f)).at(0, 0, kerb);
   for (float x = -16; x < 16; x += 3.2f) {
     pave({x, kKerb - 3.1f}, {x + 1.6f, kKerb - 2.9f}, rgb(0xB9AEE8));
   }
@@ -90,7 +94,8 @@ engine::MeshPtr carMesh(float length, Color paint) {
   MeshBuilder model;
   model.shadow({end + 0.9f, 1.5f}).at(0, 0.03f, 0);
   model.roundedBox({length, 0.62f, 1.6f}, 0.18f, paint).without(-kUp).at(0, 0.22f, 0);
-  model.prism({{0.45f - end, 0.84f}, {0.85f - end, 1.36f}, {end - 1.5f, 1.36f}, {end - 0.95f, 0.84f}}, 1.36f, rgb(0x9FE0FF));
+  model.prism({{0.45f - end, 0.84f}, {0.85f - end, 1.36f}, {end - 1.5f, 1.36f}, {end - 0.95f, 0.84f}}, 1.36f,
+              rgb(0x9FE0FF));
   block(model, {length - 2.25f, 0.08f, 1.42f}, paint).at(-0.32f, 1.35f, 0);
   for (const float x : {0.8f - end, end - 0.8f}) {
     drum(model, 0.34f, 0.2f, kMidnight, kMidnight, 8).turned(-90, 0, 0).at(x, 0.34f, -0.64f);
@@ -108,7 +113,7 @@ void addEntrance(Object& street) {
     model.sphere(0.27f, kWhite, 6, 3).fadedDownTo(kNeonPink).glowing().at(1.6f * side, 1.55f, 0);
   }
   Object& door = addModel(street, "Entrance", model.build(), {0, 0, kFrontWall}).object();
-  const Look doorman{rgb(0xB97A4E), rgb(0x2F2638), rgb(0x2F2A4A), rgb(0x2F2A4A), kNeonPink,
+  const Look doorman{rgb(0xB97A4E),    rgb(0x2F2638),  rgb(0x2F2A4A),  rgb(0x2F2A4A),    kNeonPink,
                      HairStyle::Short, Outfit::Jacket, Headwear::None, FaceExtra::Shades};
   addPerson(door, "Doorman", doorman, Detail::Crowd, {2.4f, 0, -1.6f}).object.localRotation = engine::euler(0, 200, 0);
 }

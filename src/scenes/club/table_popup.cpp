@@ -33,7 +33,8 @@ void addComparison(Object& panel, PopupInfoTable& popup) {
   popup.txtLvTable = addSide(-kCardX, style::heading(34), popup.thisLevelSpr);
   popup.txtUpgradeLevel = addSide(kCardX, style::gold(34), popup.nextLevelSpr);
   // A child of the next level's name, so that it goes with it.
-  style::picture(popup.txtUpgradeLevel->object(), "Arrow", "icons/chevron_right", at({-kCardX, 116}, {52, 52}), style::kGold);
+  style::picture(popup.txtUpgradeLevel->object(), "Arrow", "icons/chevron_right", at({-kCardX, 116}, {52, 52}),
+                 style::kGold);
 }
 
 void addTopLevel(Object& panel, PopupInfoTable& popup) {

@@ -40,7 +40,9 @@ class ClubCamera : public test::WorldTest {
     engine::world().send(platform::PointerEvent{phase, finger, x, 900 - y});
     frame();
   }
-  Vec2 targetOffset() const { return {rig.newposcam.x - CameraHandler::kStart.x, rig.newposcam.z - CameraHandler::kStart.z}; }
+  Vec2 targetOffset() const {
+    return {rig.newposcam.x - CameraHandler::kStart.x, rig.newposcam.z - CameraHandler::kStart.z};
+  }
 };
 
 TEST_F(ClubCamera, ADragIsTurnedOntoTheFloorAndARestingFingerAddsNothing) {

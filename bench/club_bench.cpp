@@ -1,0 +1,42 @@
+#include <benchmark/benchmark.h>
+
+#include "play/club_visit.hpp"
+
+namespace {
+
+/// Every table at its highest level, a dance under way, and the camera panned to each of its limits.
+void FullClub(benchmark::State& state) {
+  test::Scenario game;
+  game.options.render = true;
+  game.options.drawEvery = 10;
+  game.options.display = {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  test::prepareClubMember(game, 1000, {3, 3, 3, 3, 3, 3});
+  game.boot();
+  test::walkToClub(game);
+  game.tap("BtnTip");
+  game.driver().takeStats();
+
+  const engine::Vec2 middle = engine::Vec2(state.range(0), state.range(1)) / 2.f;
+  for (auto _ : state) {
+    game.run(3);
+    for (const engine::Vec2 way : {engine::Vec2(0, 1), {1, 0}, {0, -1}, {-1, 0}}) {
+      for (int flick = 0; flick < 3; ++flick) {
+        game.driver().drag(middle, middle + way * 240.f, 0.1);
+        game.run(1);
+      }
+    }
+  }
+  const test::Driver::Stats stats = game.driver().takeStats();
+  state.counters["update_ms_p99"] = stats.updateMillisP99;
+  state.counters["draw_ms_p50"] = stats.drawMillisP50;
+  state.counters["triangles"] = stats.most.triangles;
+  state.counters["draw_calls"] = stats.most.drawCalls;
+}
+BENCHMARK(FullClub)
+    ->Args({540, 960})
+    ->Args({540, 1260})
+    ->Args({768, 1024})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace

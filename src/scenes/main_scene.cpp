@@ -1,5 +1,6 @@
 #include "scenes/main_scene.hpp"
 
+#include "scenes/club/club.hpp"
 #include "scenes/puzzle/board.hpp"
 #include "scenes/screens/screens.hpp"
 #include "scenes/sound.hpp"
@@ -23,6 +24,7 @@ const std::vector<void (*)(MainScene&)> kBuilders = {
     // The room.
 
     // The club.
+    buildClub,
 
     // The daily level.
 };

@@ -95,8 +95,8 @@ void connect(Object& club, const MainScene& scene) {
   auto& exit = Object::create("ClubExit").add<game::BackBuilding>();
   exit.BtnBack = addExitButton(club);
   exit.BuildingTemplate = club;
-  exit.LevelManager = scene.levelManager->object();
-  exit.Cam2D = scene.levelManager->Camre2D->object();
+  exit.LevelManager = scene.board->object();
+  exit.Cam2D = scene.board->Camre2D->object();
   exit.Cam3D = scene.ui->menuUI->cam;
   scene.ui->menuUI->BuildingTemplate = club;
 }

@@ -60,7 +60,8 @@ class Tailor {
 
   MeshPtr upperArm() const {
     const Color sleeve = sleeveColor();
-    return limb({{-kUpperArmLength - 0.02f, 0.052f, sleeve}, {0, 0.068f, sleeve}, {0.05f, 0}});
+    return limb(
+        {{-kUpperArmLength - 0.05f, 0, sleeve}, {-kUpperArmLength, 0.056f, sleeve}, {0, 0.068f, sleeve}, {0.05f, 0}});
   }
 
   MeshPtr forearm() const {
@@ -69,19 +70,23 @@ class Tailor {
     std::vector<Ring> rings{{-kForearmLength - 0.06f, 0, look_.skin}};
     if (fine_) rings.emplace_back(-kForearmLength, 0.068f, look_.skin);
     rings.emplace_back(-kForearmLength + (fine_ ? 0.06f : 0.03f), fine_ ? 0.045f : 0.066f, arm);
-    rings.emplace_back(0.035f, 0.048f);
+    rings.emplace_back(0.01f, 0.046f);
     return limb(rings);
   }
 
   MeshPtr thigh() const {
     const Color cloth = look_.bottom;
-    return limb({{-kThighLength - 0.05f, 0, cloth}, {-kThighLength, 0.075f, cloth}, {0.03f, 0.09f}});
+    std::vector<Ring> rings{{-kThighLength - 0.05f, 0, cloth}, {-kThighLength, 0.075f, cloth}};
+    // A skirt is stiff, so the lap of one who sits is painted on.
+    if (skirted()) rings.emplace_back(-0.16f, 0.083f, look_.top);
+    rings.emplace_back(0.03f, 0.08f);
+    return limb(rings);
   }
 
   MeshPtr shin() const {
     const Color shoe =
         look_.outfit == Outfit::Jacket || look_.outfit == Outfit::Waistcoat ? engine::rgb(0x4A2A24) : kLinen;
-    std::vector<Ring> rings{{-kShinLength, {0.08f, 0.135f}, shoe, 0.045f}};
+    std::vector<Ring> rings{{-kShinLength, 0, shoe, 0.045f}, {-kShinLength, {0.08f, 0.135f}, shoe, 0.045f}};
     if (fine_) rings.emplace_back(-kShinLength + 0.06f, Vec2(0.075f, 0.125f), shoe, 0.04f);
     rings.emplace_back(-kShinLength + 0.1f, 0.06f, look_.bottom);
     rings.emplace_back(0.01f, 0.072f);

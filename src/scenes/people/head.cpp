@@ -78,14 +78,14 @@ class FacePainter {
       if (glasses) oval(eye, {18, 17}, rgb(0xB02E4A), 8);
       if (glasses) oval(eye, {14.5f, 13.5f}, rgb(0xF2FAFF), 8, 1);
       oval(eye, glasses ? Vec2(6, 8) : Vec2(7.5f, 10.5f), kInk, fine_ ? 8 : 6, glasses ? 2 : 0);
-      if (fine_) oval(eye + Vec2(2.2f, 3.6f), Vec2(3.2f), kWhite, 4, glasses ? 3 : 1).glowing();
-      if (fine_ && !glasses) oval({23 * side, 17}, {10, 2.6f}, engine::shaded(look.hair, -0.25f), 4);
+      oval(eye + Vec2(2.2f, 3.6f), Vec2(3.2f), kWhite, 4, glasses ? 3 : 1).glowing();
+      if (fine_ && !glasses) brow(side, engine::shaded(look.hair, -0.25f));
     }
     if (look.extra == FaceExtra::Shades || glasses) oval({0, 3}, {8, 3}, glasses ? rgb(0xB02E4A) : kInk, 4);
   }
 
   void smile(const Look& look) const {
-    const int layer = look.extra == FaceExtra::Beard ? 3 : 0;
+    const int layer = look.extra == FaceExtra::Beard ? 4 : 0;
     patch({{-13, -19}, {-10, -27}, {-4, -32}, {4, -32}, {10, -27}, {13, -19}}, rgb(0x8E2238), layer);
     if (!fine_) return;
     patch({{-10.5f, -20}, {-9, -23.5f}, {9, -23.5f}, {10.5f, -20}}, kWhite, layer + 1);
@@ -100,13 +100,18 @@ class FacePainter {
       patch({{0, -17}, {0, -10}, {-8, -9}, {-23, -13}, {-13, -21}}, look.hair, 2);
     } else if (look.extra == FaceExtra::Beard) {
       const std::vector<Ring> beard{{-0.1f, 0, look.hair, 0.17f},
-                                    {0, {0.18f, 0.15f}, look.hair, 0.1f},
-                                    {0.15f, {0.3f, 0.24f}, look.hair, 0.045f}};
+                                    {-0.02f, {0.17f, 0.13f}, look.hair, 0.08f},
+                                    {0.15f, {0.305f, 0.235f}, look.hair, 0.035f}};
       model_.add(loft(beard, 8));
     }
   }
 
  private:
+  /// Raised toward the nose, which makes the face friendly.
+  void brow(float side, Color color) const {
+    patch({{16, 22.5f}, {16, 19}, {31, 15.5f}, {28, 20.5f}}, color).scaled({side, 1, 1});
+  }
+
   MeshBuilder& model_;
   bool fine_;
 };
@@ -151,7 +156,7 @@ void addHeadwear(MeshBuilder& model, const Look& look, int sides) {
   switch (look.headwear) {
     case Headwear::Cap:
       model.add(loft({{-0.03f, 0.32f, color}, {0.12f, 0.27f, color}, {0.21f, 0}}, sides));
-      model.sphere(0.2f, kWhite, 6, 2).scaled({1.1f, 0.14f, 1}).at(0, -0.01f, 0.29f);
+      model.sphere(0.23f, kWhite, 6, 2).scaled({1.15f, 0.14f, 1}).turned(14, 0, 0).at(0, 0, 0.29f);
       break;
     case Headwear::Trilby:
       model.add(loft({{-0.02f, 0.26f, color},

@@ -76,6 +76,7 @@ Person addPerson(Object& parent, std::string name, const Look& look, Detail deta
   auto& torso = addModel(hips.object(), "Torso", body.torso, {0, 0.03f, 0});
   addModel(torso.object(), "Trim", body.trim);
   Object& head = addModel(torso.object(), "Head", headMesh(look, detail), {0, kTorsoLength, 0}).object();
+  head.localScale = Vec3(1.07f);
   auto& hair = addModel(head, "Hair", hairMesh(look.hairStyle, detail));
   hair.color = look.hair;
 

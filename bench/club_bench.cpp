@@ -16,12 +16,17 @@ void FullClub(benchmark::State& state) {
   game.tap("BtnTip");
   game.driver().takeStats();
 
-  const engine::Vec2 middle = engine::Vec2(state.range(0), state.range(1)) / 2.f;
+  // Clear of every sign, which would take the finger.
+  const engine::Vec2 edge(state.range(0) / 2, 10);
   for (auto _ : state) {
-    game.run(3);
+    game.run(1);
+    game.tap("BtnGetMoney#1");
+    game.tap("BtnUpgrade#1");
+    game.run(1);
+    game.tap("BtnClose");
     for (const engine::Vec2 way : {engine::Vec2(0, 1), {1, 0}, {0, -1}, {-1, 0}}) {
       for (int flick = 0; flick < 3; ++flick) {
-        game.driver().drag(middle, middle + way * 240.f, 0.1);
+        game.driver().drag(edge, edge + way * 240.f, 0.1);
         game.run(1);
       }
     }

@@ -14,7 +14,8 @@ vec4 shade() {
               : hue < 3.0 ? vec3(0.16, 0.82, 1.0)
                           : vec3(1.0, 0.76, 0.24);
   float chequer = mod(tile.x + tile.y + floor(beat * energy), 2.0);
-  float lit = mix(0.62, 0.8, chequer) + mix(0.08, 0.3, energy) * (1.0 - fract(beat));
-  vec3 glass = colour * lit + 0.2 * (1.0 - min(dot(inTile, inTile), 1.0)) * lit;
+  float lit = mix(0.68, 0.84, chequer) + mix(0.08, 0.3, energy) * (1.0 - fract(beat));
+  // A dim tile leans toward violet, as plain darkening would turn the amber ones brown.
+  vec3 glass = colour * min(vec3(lit * 1.25, lit, lit * 1.2), 1.0) + 0.2 * (1.0 - min(dot(inTile, inTile), 1.0)) * lit;
   return vec4(mix(glass, vec3(0.13, 0.07, 0.3), smoothstep(0.86, 0.95, max(inTile.x, inTile.y))), 1.0);
 }

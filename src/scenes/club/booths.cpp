@@ -13,6 +13,7 @@ using engine::kWhite;
 using engine::shaded;
 
 constexpr float kSeatRadius = 0.98f;
+constexpr float kTableTop = 0.58f;
 
 struct Seating {
   float floor;  ///< The height of the platform.
@@ -33,8 +34,8 @@ void addCrate(MeshBuilder& model, Vec3 size, Vec3 place, float turn) {
 }
 
 void addStore(MeshBuilder& model) {
-  model.disc(1.35f, rgb(0x2B1B68), rgb(0x382480), 16).at(0, 0.02f, 0);
-  arc(model, {{1.33f, 0.03f}, {1.42f, 0.03f}}, 360, 24, {rgb(0xA892F5), rgb(0x382480)});
+  model.disc(1.35f, rgb(0x1E1250), rgb(0x281868), 16).at(0, 0.025f, 0);
+  arc(model, {{1.33f, 0.035f}, {1.42f, 0.035f}}, 360, 24, {rgb(0x8F78E6), rgb(0x281868)});
   addCrate(model, {0.8f, 0.6f, 0.7f}, {-0.42f, 0, 0.45f}, 18);
   addCrate(model, {0.52f, 0.42f, 0.5f}, {-0.4f, 0.6f, 0.45f}, -14);
   addCrate(model, {0.62f, 0.46f, 0.6f}, {0.5f, 0, 0.25f}, -24);
@@ -43,35 +44,39 @@ void addStore(MeshBuilder& model) {
 
 void addTable(MeshBuilder& model, Color leg, Color rim, Color top) {
   constexpr float kThickness = 0.07f;
-  model.lathe({{0.26f, 0}, {0.06f, 0.12f}, {0.06f, kTableHeight - kThickness}}, leg, 5);
-  drum(model, 0.46f, kThickness, rim, top, 10).at(0, kTableHeight - 0.1f - kThickness, 0);
+  model.shadow({0.85f, 0.85f}, 0.3f).at(0, 0.02f, 0);
+  model.lathe({{0.26f, 0}, {0.06f, 0.12f}, {0.06f, kTableTop - kThickness}}, leg, 5);
+  drum(model, 0.46f, kThickness, rim, top, 10).at(0, kTableTop - kThickness, 0);
 }
 
 void addDrink(MeshBuilder& model, Color color, float x, float z) {
-  model.cone(0.05f, 0.075f, 0.17f, color, 4).without(-kUp).glowing().at(x, kTableHeight - 0.1f, z);
+  model.cone(0.05f, 0.075f, 0.17f, color, 4).without(-kUp).glowing().at(x, kTableTop, z);
 }
 
 void addStools(MeshBuilder& model) {
-  model.disc(1.3f, rgb(0xFFB36B), rgb(0xF08A4B), 14);
+  model.disc(1.3f, rgb(0xF0A05A), rgb(0xD9663C), 14);
   arc(model, {{1.24f, 0.01f}, {1.42f, 0.01f}}, 360, 14, {rgb(0xFFE9C4)});
   int stool = 0;
   for (const float angle : seating(1).angles) {
     const Color cushion = stool++ % 2 ? rgb(0x35C8B4) : rgb(0xF0566E);
     drum(model, 0.27f, kSeatHeight, shaded(cushion, -0.2f), cushion, 8).at(around(kSeatRadius, angle));
   }
-  addTable(model, rgb(0x6E4226), rgb(0x8A5430), rgb(0xC48548));
+  addTable(model, rgb(0x6E4226), rgb(0x6E4226), rgb(0x96572E));
   addDrink(model, kNeonAmber, -0.2f, 0.05f);
   addDrink(model, kNeonBlue, 0.2f, 0.1f);
 }
 
 void addSofa(MeshBuilder& model, float degrees, float back, Color seat, Color rest) {
   arc(model, {{0.8f, 0}, {0.76f, kSeatHeight - 0.06f}, {0.84f, kSeatHeight}, {1.36f, kSeatHeight}, {1.36f, 0}}, degrees,
-      6, {seat});
+      6, {seat})
+      .without(engine::kForward);
   arc(model, {{1.14f, kSeatHeight}, {1.22f, back}, {1.36f, back}, {1.38f, kSeatHeight}}, degrees, 9,
-      {rest, shaded(rest, 0.16f)});
+      {rest, shaded(rest, 0.16f)})
+      .without(engine::kForward);
 }
 
 void addPlatform(MeshBuilder& model, float height, Color side, Color top, Color neon) {
+  pool(model, kBoothRadius + 0.8f, neon, 0.9f).at(0, -height, 0);
   drum(model, kBoothRadius, height, side, top, 14).at(0, -height, 0);
   arc(model, {{kBoothRadius - 0.1f, 0.01f}, {kBoothRadius + 0.01f, 0.01f}}, 360, 14, {neon})
       .glowing()
@@ -82,7 +87,7 @@ void addLounge(MeshBuilder& model) {
   addPlatform(model, seating(2).floor, kMidnight, rgb(0x2B3FA8), kNeonBlue);
   addSofa(model, 200, 0.92f, rgb(0x3ED2E6), rgb(0x1F9FD6));
   addTable(model, rgb(0xC9D2F0), kNeonBlue, rgb(0xF2F6FF));
-  bottle(model, rgb(0x2BB673)).at(0, kTableHeight - 0.1f, 0.1f);
+  bottle(model, rgb(0x2BB673)).at(0, kTableTop, 0.1f);
   addDrink(model, kNeonPink, -0.24f, -0.04f);
   addDrink(model, kNeonAmber, 0.24f, -0.04f);
   for (const float side : {-1.f, 1.f}) {
@@ -114,13 +119,13 @@ void addShell(MeshBuilder& model) {
 }
 
 void addRoyalBooth(MeshBuilder& model) {
-  addPlatform(model, seating(3).floor, rgb(0xE09A1E), rgb(0xFFF0DA), kNeonAmber);
+  addPlatform(model, seating(3).floor, rgb(0xE09A1E), rgb(0xF2C27C), kNeonAmber);
   addSofa(model, 220, 0.85f, rgb(0xF5386A), rgb(0xC41E4E));
   addShell(model);
-  addTable(model, kBrass, rgb(0xE09A1E), kBrass);
+  addTable(model, rgb(0xD98A14), kBrass, rgb(0x4A1C5E));
   // A fountain of sparkling wine.
-  model.lathe({{0.05f, 0}, {0.27f, 0.14f}, {0.04f, 0.15f}, {0.16f, 0.3f}, {0, 0.31f}}, kWhite, 6)
-      .at(0, kTableHeight - 0.1f, 0);
+  model.lathe({{0.05f, 0}, {0.27f, 0.14f}, {0.04f, 0.15f}, {0.16f, 0.3f}, {0, 0.31f}}, rgb(0xFFE9A8), 6)
+      .at(0, kTableTop, 0);
   for (const float side : {-1.f, 1.f}) {
     const Vec3 foot = around(1.2f, 124 * side);
     model.lathe({{0.2f, 0}, {0.1f, 0.14f}, {0.1f, 0.62f}, {0.2f, 0.74f}, {0, 0.74f}}, kBrass, 5).at(foot);
@@ -130,7 +135,7 @@ void addRoyalBooth(MeshBuilder& model) {
 
 engine::Template guestTemplate(int number) {
   return {"Guest", [number](engine::Object& seat) {
-            engine::Animator& animator = addPerson(seat, "Body", guestLook(number), Detail::Crowd).animator;
+            engine::Animator& animator = liftChin(addPerson(seat, "Body", guestLook(number), Detail::Crowd)).animator;
             animator.defaultState = number % 2 ? "Sit" : "Talk";
             animator.speed = engine::Random::cosmetic().range(0.85f, 1.15f);
           }};

@@ -16,6 +16,7 @@ using engine::shaded;
 using engine::withAlpha;
 
 const Color kWall = rgb(0x5B2FB0), kCoping = rgb(0x8E73E8);
+const Color kDrinks[] = {kNeonPink, kNeonAmber, kNeonBlue, rgb(0x7CF07A)};
 /// The back corners are cut off by slanting walls, from here
 const Vec3 kWingInner{3.7f, 0, kBackWall};
 /// to here.
@@ -69,35 +70,57 @@ void addWalls(Object& hall) {
         .at(kHalfWidth + 0.15f - frontLength / 2, 1.02f, kFrontWall);
     low.scaled(mirror);
 
-    const Vec3 signPlace = (kWingInner + along / 6.f + Vec3(0, 2.7f, -0.12f)) * mirror;
-    engine::addSprite(hall, "Neon", side < 0 ? "club/neon_cocktail" : "club/neon_notes", signPlace, {1.8f, 2.3f})
-        .object()
-        .localRotation = engine::euler(0, slant * side, 0);
+    for (const float share : {1.f / 6, 5.f / 6}) {
+      const char* sign = (side < 0) == (share < 0.5f) ? "club/neon_cocktail" : "club/neon_notes";
+      const Vec3 place = (kWingInner + along * share + Vec3(0, 2.7f, -0.12f)) * mirror;
+      engine::addSprite(hall, "Neon", sign, place, {1.8f, 2.3f}).object().localRotation =
+          engine::euler(0, slant * side, 0);
+    }
   }
   addModel(hall, "Walls", model.build());
 }
 
+MeshBuilder::Shape addShelves(MeshBuilder& model) {
+  const auto shelves = model.group();
+  block(model, {2.9f, 2.5f, 0.3f}, kWall);
+  model.quad({2.6f, 1.6f}, rgb(0x1B2A78)).fadedDownTo(rgb(0x2C8FD8)).glowing().at(0, 1.55f, -0.17f);
+  for (int row = 0; row < 2; ++row) {
+    const float height = 0.8f + 0.8f * float(row);
+    block(model, {2.7f, 0.06f, 0.26f}, kBrass).at(0, height, -0.28f);
+    for (int place = 0; place < 6; ++place) {
+      bottle(model, kDrinks[(place + 2 * row) % 4])
+          .scaled(1.3f)
+          .at(0.42f * (float(place) - 2.5f), height + 0.06f, -0.3f);
+    }
+  }
+  return shelves;
+}
+
 void addBar(Object& hall) {
-  constexpr float kLength = 6.5f;
-  const Color glass[] = {kNeonPink, kNeonAmber, kNeonBlue, rgb(0x7CF07A)};
   MeshBuilder model;
-  pool(model, 1, kNeonBlue, 0.4f).scaled({2.2f, 1, 4.6f});
-  block(model, {0.7f, 0.8f, kLength}, rgb(0x2A9BD8));
-  block(model, {0.95f, 0.1f, kLength + 0.25f}, rgb(0xF4F0FF)).at(0, 0.8f, 0);
-  block(model, {0.45f, 1.2f, kLength}, kMidnight).at(-1.6f, 0, 0);
-  for (int item = 0; item < 9; ++item) {
-    bottle(model, glass[item % 4]).scaled(1.3f).glowing().at(-1.6f, 1.2f, 0.68f * float(item - 4));
-  }
+  pool(model, 2.8f, kNeonBlue, 0.55f);
+  addShelves(model).at(0, 0, 1.25f);
+  const auto counter = model.group();
+  arc(model, {{1.25f, 0.72f}, {1.2f, 0}}, 200, 10, {rgb(0x1F9FD6), rgb(0x3ED2E6)});
+  arc(model, {{0.8f, 0}, {0.8f, 0.8f}, {1.35f, 0.8f}, {1.35f, 0.72f}}, 200, 8, {rgb(0xC47A42)});
   for (int stool = 0; stool < 4; ++stool) {
-    const float z = 1.5f * (float(stool) - 1.5f);
-    drum(model, 0.25f, kSeatHeight, kBrass, rgb(0xF5386A), 7).at(0.95f, 0, z);
-    model.cone(0.03f, 0.13f, 0.24f, glass[stool], 5).without(-kUp).glowing().at(0.15f, 0.9f, z);
+    const float angle = 36 * (float(stool) - 1.5f);
+    drum(model, 0.25f, kSeatHeight, kBrass, rgb(0xF5386A), 7).turned(0, 180, 0).at(around(1.8f, angle));
+    model.cone(0.03f, 0.13f, 0.24f, kDrinks[stool], 5).without(-kUp).glowing().at(around(1.1f, angle, 0.8f));
   }
-  palm(model, kBrass).scaled(1.35f).at(-0.3f, 0, 5.6f);
-  palm(model, kBrass).scaled(1.35f).at(-0.6f, 0, -6.2f);
-  Object& bar = addModel(hall, "Bar", model.build(), {-6.85f, 0, -2.6f}).object();
-  addPerson(bar, "Bartender", hostLook(), Detail::Crowd, {-0.88f, 0, 0.6f}).object.localRotation =
-      engine::euler(0, 130, 0);
+  counter.turned(0, 180, 0);
+  Object& bar = addModel(hall, "Bar", model.build(), {-7.05f, 0, -2.2f}).object();
+  liftChin(addPerson(bar, "Bartender", hostLook(), Detail::Crowd, {0, 0.15f, -0.1f})).object.localRotation =
+      engine::euler(0, 170, 0);
+}
+
+void addPalms(Object& hall) {
+  MeshBuilder model;
+  palm(model, kBrass).scaled(1.35f);
+  const engine::MeshPtr mesh = model.build();
+  for (const float side : {-1.f, 1.f}) {
+    for (const float z : {3.2f, -8.4f}) addModel(hall, "Palm", mesh, {7.5f * side, 0, z});
+  }
 }
 
 void addPoolTable(MeshBuilder& model) {
@@ -132,8 +155,6 @@ void addGames(Object& hall) {
   table.at(0, 0, -1.6f);
   addArcade(model, rgb(0xFF7A3D), kNeonBlue).turned(0, 24, 0).at(-0.25f, 0, 3);
   addArcade(model, rgb(0x2FB5F0), rgb(0x7CF07A)).turned(0, 24, 0).at(0.8f, 0, 2.5f);
-  palm(model, kBrass).scaled(1.35f).at(0, 0, 5.6f);
-  palm(model, kBrass).scaled(1.35f).at(0.3f, 0, -6.2f);
   addModel(hall, "Games", model.build(), {7.15f, 0, -2.6f});
 }
 
@@ -144,6 +165,7 @@ void buildHall(Object& parent) {
   addWalls(parent);
   addBar(parent);
   addGames(parent);
+  addPalms(parent);
 }
 
 }  // namespace scenes::club

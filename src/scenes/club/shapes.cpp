@@ -47,7 +47,7 @@ MeshBuilder::Shape block(MeshBuilder& model, Vec3 size, Color color) {
 }
 
 MeshBuilder::Shape pool(MeshBuilder& model, float radius, Color color, float strength) {
-  return model.disc(radius, withAlpha(color, strength), withAlpha(color, 0), 10).additive().at(0, 0.02f, 0);
+  return model.disc(radius, withAlpha(color, strength), withAlpha(color, 0), 10).additive().at(0, 0.01f, 0);
 }
 
 MeshBuilder::Shape palm(MeshBuilder& model, Color pot) {

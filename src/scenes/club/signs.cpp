@@ -1,5 +1,6 @@
 #include "scenes/club/signs.hpp"
 
+#include "engine/assets/resources.hpp"
 #include "engine/ui/floating_text.hpp"
 #include "game/house/dancer_controller.hpp"
 #include "game/house/my_table.hpp"
@@ -27,15 +28,20 @@ Object& addSign(Object& parent, engine::Camera& camera, Vec3 position, Vec2 size
   return sign.object();
 }
 
-/// Fills a bar with the progress of a table's batch.
-class BatchBar : public engine::Component {
+/// Shows how far a table's batch has come, and a crown in place of the arrow once it has no level to gain.
+class TableGauge : public engine::Component {
  public:
-  explicit BatchBar(game::MyTable& table) : table_(table) {}
+  TableGauge(game::MyTable& table, Image& bar, Image& icon) : table_(table), bar_(bar), icon_(icon) {}
 
-  void onLateFrame() override { object().require<Image>().setFill(table_->currentTime / table_->timer); }
+  void onLateFrame() override {
+    bar_->setFill(table_->currentTime / table_->timer);
+    if (table_->levelTable() >= game::kTopTableLevel) icon_->sprite = crown_;
+  }
 
  private:
   engine::Ref<game::MyTable> table_;
+  engine::Ref<Image> bar_, icon_;
+  engine::SpritePtr crown_ = engine::loadSprite("icons/crown");
 };
 
 /// Looks like a button, but leaves the taps to the one that it lies on.
@@ -48,10 +54,10 @@ Label& addOffer(Object& parent, std::string name, const char* face, const char* 
 Object& addProgress(Object& parent, game::MyTable& table) {
   Object& info = group(parent, "Info");
   Image& fill = style::progressBar(info, "Bar", at({-20, 0}, {128, 42}), "ui/bar_fill_gold");
-  fill.object().add<BatchBar>(table);
+
   table.txtTime = label(info, "Seconds", "0", style::heading(25), at({-26, 1}, {80, 36}));
   Object& knob = style::picture(info, "Upgrade", "ui/round_purple", at({56, 0}, {58, 62})).object();
-  style::picture(knob, "Icon", "icons/arrow_up", at({0, 3}, {34, 34}));
+  info.add<TableGauge>(table, fill, style::picture(knob, "Icon", "icons/arrow_up", at({0, 3}, {34, 34})));
   return info;
 }
 
@@ -59,9 +65,9 @@ void addBubble(Object& sign, game::MyTable& table) {
   Object& bubble = style::popIn(group(sign, "Batch"));
   Object& gold = style::pulse(group(bubble, fmt::format("BtnGetMoney#{}", table.idTable), stretch(-4)));
   image(gold, "Glow", "ui/glow", stretch(-44), engine::withAlpha(style::kGold, 0.7f));
-  image(gold, "Card", "ui/card_gold", stretch(4));
+  image(gold, "Card", "ui/card_cream", stretch(4));
   style::picture(gold, "Coins", "ui/coin_pile", at(kLeft, {42, 10}, {76, 72}));
-  table.txtMoney = label(gold, "Amount", "", style::heading(36), stretch(78, 4, 14, 8));
+  table.txtMoney = label(gold, "Amount", "", style::ink(38), stretch(78, 4, 14, 8));
   table.BtnGetMoney = gold.add<Button>();
   table.UIMoney = bubble;
 }
@@ -80,7 +86,7 @@ void addTableSigns(game::MyTable& table, engine::Camera& camera, Vec3 position) 
   addBubble(sign, table);
 
   // The table places its text in tenths of a metre, off to one side; this brings it back over the guests.
-  Object& anchor = table.object().addChild("TextAnchor", {0.7f, 0.9f, 0});
+  Object& anchor = table.object().addChild("TextAnchor", {0.7f, -0.6f, -0.3f});
   anchor.localScale = Vec3(0.1f);
   auto& text = anchor.addChild("Earnings").add<FloatingText>();
   text.camera = camera;

@@ -25,6 +25,7 @@ using engine::withAlpha;
 
 constexpr float kStageHeight = 0.55f, kRiserHeight = 1.15f;
 const Vec3 kStageCentre{0, 0, 6.2f};
+const Vec3 kDancerSpots[] = {{-1.7f, kStageHeight, -0.95f}, {0, kStageHeight, -1.35f}, {1.7f, kStageHeight, -0.95f}};
 const engine::Quat kFacingCamera = engine::euler(0, 180, 0);
 
 /// Rocks its object about the rotation that it was built with.
@@ -70,6 +71,7 @@ MaterialPtr addDanceFloor(Object& parent) {
   const Vec2 tiles{4, 14}, size = tiles * 0.8f;
   const Vec3 centre{0, 0, -2.7f};
   MeshBuilder frame, glass;
+  pool(frame, 1, rgb(0xB04CFF), 0.75f).scaled({3.6f, 1, 8.2f});
   block(frame, {size.x + 0.2f, 0.06f, size.y + 0.2f}, rgb(0xCFC4FF));
   glass.plane(size, kWhite).glowing().at(0, 0.075f, 0);
   addModel(parent, "FloorFrame", frame.build(), centre);
@@ -78,7 +80,7 @@ MaterialPtr addDanceFloor(Object& parent) {
   for (const auto& [look, spot] : guests) {
     const Person guest =
         addPerson(parent, "Guest", guestLook(look), Detail::Crowd, centre + Vec3(spot.x, 0.075f, spot.y));
-    guest.object.localRotation = engine::euler(0, 180 + 25 * spot.x, 0);
+    liftChin(guest).object.localRotation = engine::euler(0, 180 + 25 * spot.x, 0);
     guest.animator.defaultState = fmt::format("dancing{}", look % 4);
   }
   return addModel(parent, "DanceFloor", glass.build(), centre).material = lampMaterial("dance_floor", tiles);
@@ -90,7 +92,7 @@ MaterialPtr addLampWall(Object& parent) {
   model.quad({6.6f, 2.5f}, kWhite).glowing().at(0, kStageHeight + 1.65f, kBackWall - 0.25f);
   const MaterialPtr material = addModel(parent, "LampWall", model.build()).material = lampMaterial("equalizer", lamps);
   material->set("rows", lamps.y);
-  engine::addSprite(parent, "Neon", "club/neon_club", {0, 4.2f, kBackWall - 0.6f}, {4.2f, 1.3f})
+  engine::addSprite(parent, "Neon", "club/neon_club", {-0.1f, 4.1f, kBackWall - 0.6f}, {4.2f, 1.3f})
       .object()
       .localRotation = engine::euler(25, 0, 0);
   return material;
@@ -122,12 +124,16 @@ void addPlatform(Object& parent) {
   const Vec3 oval{1, 1, 0.62f};
   MeshBuilder model;
   const auto stage = model.group();
-  drum(model, 3.7f, kStageHeight, rgb(0x8A2BB0), rgb(0xE65AB8), kSides);
+  drum(model, 3.7f, kStageHeight, rgb(0xB02A8C), rgb(0x7A2DB8), kSides);
   arc(model, {{3.55f, kStageHeight + 0.015f}, {3.72f, kStageHeight + 0.015f}}, 360, kSides, {rgb(0xFFE9A8), kNeonAmber})
       .glowing()
       .turned(0, 180.f / kSides, 0);
   stage.scaled(oval).at(kStageCentre);
 
+  for (const Vec3 spot : kDancerSpots) {
+    const Vec3 centre = kStageCentre + spot + kUp * 0.02f;
+    model.disc(0.72f, rgb(0xFFF3C4), rgb(0xFF8AC8), 12).glowing().at(centre);
+  }
   drum(model, 1.75f, kRiserHeight, kMidnight, rgb(0x6A4CD8), 12).scaled(oval).at(0, 0, kBackWall - 0.85f);
   const auto desk = model.group();
   addDesk(model);
@@ -137,7 +143,7 @@ void addPlatform(Object& parent) {
 
   const Person jockey =
       addPerson(parent, "DiscJockey", discJockeyLook(), Detail::Crowd, {0, kRiserHeight + 0.1f, kBackWall - 0.7f});
-  jockey.object.localRotation = kFacingCamera;
+  liftChin(jockey).object.localRotation = kFacingCamera;
   jockey.animator.defaultState = "Mixing";
 }
 
@@ -167,7 +173,7 @@ engine::MeshPtr beamMesh(Color color, float length, float strength) {
   engine::Mesh fan;
   for (const auto& [corner, tint] : {std::pair(Vec2(0), withAlpha(color, strength)),
                                      {{-0.17f, -0.9f}, clear},
-                                     {{0, -0.8f}, withAlpha(color, strength * 0.45f)},
+                                     {{0, -0.8f}, withAlpha(color, strength * 0.35f)},
                                      {{0.17f, -0.9f}, clear},
                                      {{0, -1.1f}, clear}}) {
     fan.vertices.push_back({Vec3(corner * length, 0), Vec3(0), Vec2(0), tint, true});
@@ -194,8 +200,8 @@ engine::Light& addDanceLight(Object& parent, std::vector<MaterialPtr> lamps) {
 
   Object& beams = rig.addChild("Beams", -rig.localPosition);
   for (const float side : {-1.f, 1.f}) {
-    addBeam(beams, 2.3f * side, kNeonAmber, 7, 0.8f, 4);
-    addBeam(beams, 3.2f * side, side < 0 ? kNeonPink : kNeonBlue, 11, 0.7f, 8);
+    addBeam(beams, 2.3f * side, kNeonAmber, 7, 0.36f, 4);
+    addBeam(beams, 3.2f * side, side < 0 ? kNeonPink : kNeonBlue, 11, 0.4f, 8);
   }
   addConfettiRain(beams, {0, 4.2f, 5});
   rig.hide();
@@ -207,16 +213,16 @@ engine::Light& addDanceLight(Object& parent, std::vector<MaterialPtr> lamps) {
 void buildStage(Object& parent, game::DancerController& dancers) {
   addPlatform(parent);
   for (const float side : {-1.f, 1.f}) {
-    addBeam(parent, 3.2f * side, side < 0 ? kNeonBlue : kNeonPink, 7, 0.55f, 16);
+    addBeam(parent, 3.2f * side, side < 0 ? kNeonBlue : kNeonPink, 7, 0.42f, 16);
     addMirrorBall(parent, {2.5f * side, 3.5f, kBackWall - 0.9f});
   }
   const MaterialPtr floor = addDanceFloor(parent), wall = addLampWall(parent);
   dancers.light = addDanceLight(parent, {floor, wall});
 
-  for (const float x : {-1.6f, 0.f, 1.6f}) {
-    Object& place = parent.addChild("DancerPlace", kStageCentre + Vec3(x, kStageHeight, x == 0 ? -1.5f : -1.1f));
+  for (const Vec3 spot : kDancerSpots) {
+    Object& place = parent.addChild("DancerPlace", kStageCentre + spot + kUp * 0.02f);
     place.localRotation = kFacingCamera;
-    place.localScale = Vec3(1.1f);
+    place.localScale = Vec3(1.15f);
     dancers.MyDancer.emplace_back(place.add<game::MyDancer>());
   }
   for (int costume = 0; costume < kCostumes; ++costume) dancers.TemplateDancer.push_back(stageDancer(Costume(costume)));

@@ -32,23 +32,23 @@ const Tower kTowers[] = {
 };
 
 void addTowers(Object& street) {
-  constexpr float kWindowsSpan = 6;
-  MeshBuilder fronts, shells;
+  constexpr float kWindowsSpan = 4;
+  MeshBuilder fronts;
   for (const Tower& tower : kTowers) {
     const Vec3 foot{tower.place.x, 0, tower.place.y};
     const Color tint = rgb(tower.tint);
     MeshBuilder quad;
     quad.quad(Vec2(tower.size), tint).glowing().at(foot + Vec3(0, tower.size.y, -tower.size.z) / 2.f);
     engine::Mesh front = *quad.build();
-    for (auto& vertex : front.vertices)
-      vertex.uv *= Vec2(std::round(tower.size.x / 1.5f) * 1.5f, tower.size.y) / kWindowsSpan;
+    for (auto& vertex : front.vertices) vertex.uv *= Vec2(tower.size) / kWindowsSpan;
     fronts.add(front);
+    MeshBuilder shells;
     shells.box(tower.size, rgb(0x2C2570) * tint).without(-kUp).without(kUp).without(-engine::kForward).at(foot);
     block(shells, {tower.size.x + 0.3f, 0.3f, tower.size.z + 0.3f}, rgb(0x54489F) * tint).at(foot + kUp * tower.size.y);
     shells.plane(Vec2(tower.size.x, tower.size.z) - 0.5f, rgb(0x322A74) * tint).at(foot + kUp * (tower.size.y + 0.32f));
     block(shells, {1.4f, 0.8f, 1.1f}, rgb(0x6458B4) * tint).at(foot + Vec3(1, tower.size.y + 0.3f, 0));
+    addModel(street, "Tower", shells.build());
   }
-  addModel(street, "Towers", shells.build());
   auto& windows = addModel(street, "Windows", fronts.build());
   windows.material = engine::makeMaterial();
   windows.material->mainTexture = engine::loadTexture("club/windows", true);
@@ -65,11 +65,14 @@ void addGround(Object& street) {
   pave({kHalfWidth, kFrontWall}, {kTownEdge, 10}, rgb(0x2A5F78));
   for (const float kerb : {kKerb, kFarKerb})
     block(model, {2 * kTownEdge, 0.12f, 0.3f}, shaded(kPavement, 0.25f)).at(0, 0, kerb);
+  const Color joint = shaded(kPavement, -0.16f);
+  pave({-kTownEdge, kKerb + 1.96f}, {kTownEdge, kKerb + 2.04f}, joint, 0.005f);
+  for (float x = -14; x <= 14; x += 2) pave({x - 0.03f, kKerb}, {x + 0.03f, kFrontWall}, joint, 0.005f);
   for (float x = -16; x < 16; x += 3.2f) {
     pave({x, kKerb - 3.1f}, {x + 1.6f, kKerb - 2.9f}, rgb(0xB9AEE8));
   }
-  pave({-1.2f, kKerb + 0.15f}, {1.2f, kFrontWall + 2.5f}, kBrass, 0.02f);
-  pave({-1.08f, kKerb + 0.15f}, {1.08f, kFrontWall + 2.4f}, rgb(0xE0295C), 0.035f);
+  pave({-1.2f, kKerb + 0.15f}, {1.2f, kFrontWall + 3.1f}, kBrass, 0.02f);
+  pave({-1.08f, kKerb + 0.15f}, {1.08f, kFrontWall + 3.1f}, rgb(0xE0295C), 0.035f);
   addModel(street, "Ground", model.build());
 }
 
@@ -95,7 +98,8 @@ engine::MeshPtr carMesh(float length, Color paint) {
   model.shadow({end + 0.9f, 1.5f}).at(0, 0.03f, 0);
   model.roundedBox({length, 0.62f, 1.6f}, 0.18f, paint).without(-kUp).at(0, 0.22f, 0);
   model.prism({{0.45f - end, 0.84f}, {0.85f - end, 1.36f}, {end - 1.5f, 1.36f}, {end - 0.95f, 0.84f}}, 1.36f,
-              rgb(0x9FE0FF));
+              rgb(0x2A3F8F));
+  for (float x = 1.7f - end; x < end - 1.6f; x += 1) block(model, {0.12f, 0.52f, 1.4f}, paint).at(x, 0.84f, 0);
   block(model, {length - 2.25f, 0.08f, 1.42f}, paint).at(-0.32f, 1.35f, 0);
   for (const float x : {0.8f - end, end - 0.8f}) {
     drum(model, 0.34f, 0.2f, kMidnight, kMidnight, 8).turned(-90, 0, 0).at(x, 0.34f, -0.64f);
@@ -115,7 +119,8 @@ void addEntrance(Object& street) {
   Object& door = addModel(street, "Entrance", model.build(), {0, 0, kFrontWall}).object();
   const Look doorman{rgb(0xB97A4E),    rgb(0x2F2638),  rgb(0x2F2A4A),  rgb(0x2F2A4A),    kNeonPink,
                      HairStyle::Short, Outfit::Jacket, Headwear::None, FaceExtra::Shades};
-  addPerson(door, "Doorman", doorman, Detail::Crowd, {2.4f, 0, -1.6f}).object.localRotation = engine::euler(0, 200, 0);
+  liftChin(addPerson(door, "Doorman", doorman, Detail::Crowd, {2.4f, 0, -1.6f})).object.localRotation =
+      engine::euler(0, 200, 0);
 }
 
 }  // namespace
@@ -130,7 +135,7 @@ void buildStreet(Object& parent) {
     for (const float x : {2.5f, 7.5f}) addModel(parent, "Tree", tree, {x * side, 0, kFarKerb - 2.5f});
     addModel(parent, "Lamp", lamp, {5.2f * side, 0, kKerb + 0.7f});
   }
-  addModel(parent, "Limousine", carMesh(5.6f, rgb(0xFFF0F8)), {-1.2f, 0, kKerb - 1.4f});
+  addModel(parent, "Limousine", carMesh(5.6f, rgb(0xE070B4)), {-1.2f, 0, kKerb - 1.4f});
   addModel(parent, "Taxi", carMesh(3.6f, kBrass), {5.5f, 0, kKerb - 4.6f});
 }
 

@@ -60,8 +60,10 @@ class Tailor {
 
   MeshPtr upperArm() const {
     const Color sleeve = sleeveColor();
-    return limb(
-        {{-kUpperArmLength - 0.05f, 0, sleeve}, {-kUpperArmLength, 0.056f, sleeve}, {0, 0.068f, sleeve}, {0.05f, 0}});
+    const float elbow = fine_ ? -kUpperArmLength : -kUpperArmLength - 0.02f;
+    std::vector<Ring> rings{{elbow, 0.056f, sleeve}, {0, 0.068f, sleeve}, {0.05f, 0}};
+    if (fine_) rings.insert(rings.begin(), Ring(elbow - 0.05f, 0, sleeve));
+    return limb(rings);
   }
 
   MeshPtr forearm() const {
@@ -78,7 +80,7 @@ class Tailor {
     const Color cloth = look_.bottom;
     std::vector<Ring> rings{{-kThighLength - 0.05f, 0, cloth}, {-kThighLength, 0.075f, cloth}};
     // A skirt is stiff, so the lap of one who sits is painted on.
-    if (skirted()) rings.emplace_back(-0.16f, 0.083f, look_.top);
+    if (skirted() && fine_) rings.emplace_back(-0.16f, 0.083f, look_.top);
     rings.emplace_back(0.03f, 0.08f);
     return limb(rings);
   }
@@ -86,7 +88,8 @@ class Tailor {
   MeshPtr shin() const {
     const Color shoe =
         look_.outfit == Outfit::Jacket || look_.outfit == Outfit::Waistcoat ? engine::rgb(0x4A2A24) : kLinen;
-    std::vector<Ring> rings{{-kShinLength, 0, shoe, 0.045f}, {-kShinLength, {0.08f, 0.135f}, shoe, 0.045f}};
+    std::vector<Ring> rings{{-kShinLength, {0.08f, 0.135f}, shoe, 0.045f}};
+    if (fine_) rings.insert(rings.begin(), Ring(-kShinLength, 0, shoe, 0.045f));
     if (fine_) rings.emplace_back(-kShinLength + 0.06f, Vec2(0.075f, 0.125f), shoe, 0.04f);
     rings.emplace_back(-kShinLength + 0.1f, 0.06f, look_.bottom);
     rings.emplace_back(0.01f, 0.072f);

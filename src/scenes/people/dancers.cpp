@@ -85,6 +85,7 @@ const std::vector<Color> kStageColors{rgb(0xF0343E), rgb(0xFF4FA3), rgb(0x2CC9F0
 
 void dressForStage(Object& root, Costume costume) {
   const Dancer dancer = addDancer(root, "Body", costume, kStageColors[costume == Costume::Witch ? 4 : 0]);
+  liftChin(dancer.person);
   auto& clothes = root.add<game::RandomClothes>();
   clothes.textClothes = cloths(kStageColors);
   clothes.MeshClothes = dancer.clothes;

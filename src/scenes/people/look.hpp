@@ -12,7 +12,7 @@ enum class FaceExtra { None, Glasses, Shades, Moustache, Beard };
 /// How many triangles a person may cost.
 enum class Detail {
   Full,   ///< About 500.
-  Crowd,  ///< About 320, for those who are only seen from afar.
+  Crowd,  ///< About 300, for those who are only seen from afar.
 };
 
 /// All that tells one person from another.

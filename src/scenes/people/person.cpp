@@ -75,7 +75,8 @@ Person addPerson(Object& parent, std::string name, const Look& look, Detail deta
   auto& hips = addModel(person, "Hips", body.hips, {0, kThighLength + kShinLength + 0.02f, 0});
   auto& torso = addModel(hips.object(), "Torso", body.torso, {0, 0.03f, 0});
   addModel(torso.object(), "Trim", body.trim);
-  Object& head = addModel(torso.object(), "Head", headMesh(look, detail), {0, kTorsoLength, 0}).object();
+  Object& neck = torso.object().addChild("Head", {0, kTorsoLength, 0});
+  Object& head = addModel(neck, "Skull", headMesh(look, detail)).object();
   head.localScale = Vec3(1.07f);
   auto& hair = addModel(head, "Hair", hairMesh(look.hairStyle, detail));
   hair.color = look.hair;
@@ -94,6 +95,11 @@ Person addPerson(Object& parent, std::string name, const Look& look, Detail deta
   animator.defaultState = "Idle";
   animator.play(animator.defaultState);
   return {person, animator, hand, head, hair, torso, hips};
+}
+
+const Person& liftChin(const Person& person) {
+  person.head.localRotation = engine::euler(-17, 0, 0);
+  return person;
 }
 
 void walkWhenMoved(const Person& person) { person.object.add<Gait>(person.animator); }

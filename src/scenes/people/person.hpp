@@ -37,6 +37,9 @@ struct Person {
 Person addPerson(engine::Object& parent, std::string name, const Look& look, Detail detail = Detail::Full,
                  engine::Vec3 position = engine::Vec3(0));
 
+/// Keeps the face in sight of a camera high above. Gives the person back.
+const Person& liftChin(const Person& person);
+
 /// Makes the person walk whenever it is moved while standing, at a pace that fits, and stand when it is not.
 void walkWhenMoved(const Person& person);
 

@@ -109,7 +109,7 @@ class FacePainter {
  private:
   /// Raised toward the nose, which makes the face friendly.
   void brow(float side, Color color) const {
-    patch({{16, 22.5f}, {16, 19}, {31, 15.5f}, {28, 20.5f}}, color).scaled({side, 1, 1});
+    patch({{18, 22.5f}, {15, 18.5f}, {31, 18}, {27, 22}}, color).scaled({side, 1, 1});
   }
 
   MeshBuilder& model_;
@@ -205,8 +205,8 @@ struct Haircut {
 Haircut haircut(HairStyle style) {
   switch (style) {
     case HairStyle::Curls: return {{36, 28, -8, -32, -40}, 1.36f};
-    case HairStyle::Bob: return {{26, 22, -46, -48, -48}, 1.14f, 0, true};
-    case HairStyle::Long: return {{42, 18, -62, -82, -88}, 1.14f, 8, true};
+    case HairStyle::Bob: return {{26, 22, -46, -48, -48}, 1.19f, 0, true};
+    case HairStyle::Long: return {{42, 18, -62, -82, -88}, 1.19f, 8, true};
     case HairStyle::Ponytail:
     case HairStyle::Buns: return {{40, 22, -10, -36, -44}, 1.12f, 5};
     default: return {{34, 33, 0, -32, -42}, 1.12f, 6};

@@ -34,6 +34,8 @@ class Club : public test::GameTest {
     waitFor("adClose");
     run(seconds);
     press("adClose");
+    // A second ad may follow the first.
+    if (runUntil([&] { return has("adClose"); }, 2.5)) press("adClose");
   }
 
   int gold() { return prefs().getInt(test::kGoldKey, 0); }
@@ -58,8 +60,9 @@ TEST_F(Club, TheFirstTableIsAGiftThatEarnsAndPaysAlsoAfterTheGameWasClosed) {
   press("BtnGetMoney#1");
   EXPECT_EQ(gold(), 100);
 
-  clock().jump(3600);
-  restart();
+  stop();
+  options.startMillis += 3'600'000;
+  boot();
   test::walkToClub(*this);
   press("BtnGetMoney#1");
   EXPECT_EQ(gold(), 150) << "one batch waits, however long the absence";
@@ -137,7 +140,8 @@ TEST_F(Club, ATipBuysOneWholeDance) {
   EXPECT_FALSE(dancers().DancingMusic->isPlaying() || dancers().light->running());
 
   watchAd("BtnAds");
-  run(10);
+  run(8);
+  EXPECT_THAT(danceOf(0), StartsWith("dancing"));
   dancers().Dancing();  // As a reward that comes late does.
   run(15);
   EXPECT_THAT(danceOf(0), StartsWith("dancing"));

@@ -14,6 +14,9 @@ constexpr float kRestingSpeed = 5;  // Pixels a second.
 
 }  // namespace
 
+// Whoever had the fingers before may have left only the first of them switched on.
+void TouchCamera::onEnable() { Input::setMultiTouch(true); }
+
 void TouchCamera::onFrame() {
   const std::vector<Touch>& touches = Input::touches();
   const float seconds = Time::unscaledDelta();

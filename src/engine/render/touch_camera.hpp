@@ -16,6 +16,7 @@ class TouchCamera : public Component {
   float wheelZoom = 1.12f;   ///< The magnification of one notch.
   float friction = 6;        ///< How fast a flick dies away, per second.
 
+  void onEnable() override;
   void onFrame() override;
   void onDisable() override { velocity_ = Vec2(0); }
 

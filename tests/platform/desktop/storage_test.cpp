@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/desktop/data_folder.hpp"
+#include "platform/desktop/sqlite_preferences.hpp"
+#include "platform/fatal_error.hpp"
+#include "platform/files.hpp"
+#include "support/log_capture.hpp"
+#include "support/temp_folder.hpp"
+
+namespace platform::desktop {
+namespace {
+
+class Store : public testing::Test {
+ protected:
+  /// As an outside tool would.
+  void runSql(const char* sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(connection);
+  }
+
+  test::TempFolder folder;
+  test::LogCapture log;
+  const std::filesystem::path file = folder / "prefs.db";
+};
+
+TEST_F(Store, KeepsValuesTypesAndRemovals) {
+  const std::string awkward("'); DROP TABLE prefs;\0é", 24);
+  {
+    SqlitePreferences prefs(file);
+    prefs.setInt("int", -7);
+    prefs.setFloat("float", 2);
+    prefs.setString(awkward, awkward);
+    prefs.setString("digits", "12");
+    prefs.setInt("gone", 1);
+    prefs.commit();
+    prefs.remove("gone");
+  }
+  const SqlitePreferences prefs(file);
+  EXPECT_EQ(prefs.getInt("int"), -7);
+  EXPECT_EQ(prefs.getFloat("float"), 2);
+  EXPECT_EQ(prefs.getString(awkward), awkward);
+  EXPECT_EQ(prefs.getString("digits"), "12");
+  EXPECT_FALSE(prefs.has("gone"));
+}
+
+TEST_F(Store, AValueOfTheWrongTypeReadsAsTheDefault) {
+  runSql(
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES ('text', '5'), ('real', 1e300), "
+      "('huge', 1 << 40), ('blob', x'00'), ('null', NULL), (NULL, 1), ('fine', 5)");
+  const SqlitePreferences prefs(file);
+  for (const char* key : {"text", "real", "huge", "blob", "null"}) {
+    EXPECT_EQ(prefs.getInt(key, 9), 9) << key;
+    EXPECT_EQ(prefs.getFloat(key, 9), 9) << key;
+  }
+  EXPECT_EQ(prefs.getString("fine", "default"), "default");
+  EXPECT_EQ(prefs.getInt("fine"), 5);
+}
+
+TEST_F(Store, EachDamagedFileIsSetAsideUntouched) {
+  {
+    SqlitePreferences prefs(file);
+    for (int i = 0; i < 2000; ++i) prefs.setInt(std::to_string(i), i);
+  }
+  const std::string sound = *readFile(file);
+  std::filesystem::remove(file);
+  runSql("CREATE TABLE prefs(other)");
+  const std::string damaged[] = {*readFile(file), "this is no database, but it is long enough to be taken for one",
+                                 sound.substr(0, sound.size() / 2), std::string(sound).replace(8192, 4096, 4096, 'x')};
+
+  for (int n = 1; const std::string& bytes : damaged) {
+    writeFile(file, bytes);
+    SqlitePreferences(file).setInt("fresh", n);
+    const SqlitePreferences reopened(file);
+    EXPECT_EQ(reopened.getInt("fresh"), n);
+    EXPECT_FALSE(reopened.has("0"));
+    EXPECT_TRUE(readFile(folder / ("prefs.db.damaged-" + std::to_string(n))) == bytes) << n;
+    EXPECT_EQ(log.count("is damaged"), n++);
+  }
+}
+
+TEST_F(Store, ACommitOntoAFullDiskIsLoggedOnceAndTriedAgain) {
+  SqlitePreferences prefs(file);
+  rlimit usual;
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{0, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  for (const char* key : {"first", "second"}) {
+    prefs.setInt(key, 1);
+    prefs.commit();
+  }
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_EQ(log.count("not saved"), 1);
+  EXPECT_EQ(prefs.getInt("first"), 1);
+
+  prefs.commit();
+  const SqlitePreferences reader(file);
+  EXPECT_TRUE(reader.has("first") && reader.has("second"));
+}
+
+TEST_F(Store, AProcessKilledInTheMiddleOfWritesLeavesWholeFramesOnly) {
+  constexpr int kKeys = 200;
+  int lastFrame = 0;
+  for (int round = 0; round < 8; ++round) {
+    int committed[2];
+    ASSERT_EQ(pipe(committed), 0);
+    const pid_t writer = fork();
+    if (writer == 0) {
+      SqlitePreferences prefs(file);
+      for (int frame = lastFrame + 1;; ++frame) {
+        for (int key = 0; key < kKeys; ++key) prefs.setInt(std::to_string(key), frame);
+        prefs.commit();
+        if (frame == lastFrame + 1 && write(committed[1], "", 1) != 1) _exit(1);
+      }
+    }
+    close(committed[1]);
+    char byte;
+    EXPECT_EQ(read(committed[0], &byte, 1), 1);
+    close(committed[0]);
+    usleep(370 * round);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+
+    const SqlitePreferences prefs(file);
+    const int frame = prefs.getInt("0");
+    ASSERT_GT(frame, std::exchange(lastFrame, frame));
+    for (int key = 1; key < kKeys; ++key) ASSERT_EQ(prefs.getInt(std::to_string(key)), frame);
+  }
+}
+
+TEST_F(Store, AFolderThatIsInUseOrCannotBeWrittenIsRefused) {
+  {
+    const DataFolder first(folder / "data");
+    EXPECT_THROW(DataFolder(folder / "data"), FatalError);
+  }
+  EXPECT_NO_THROW(DataFolder(folder / "data"));
+
+  writeFile(folder / "file", "");
+  EXPECT_THROW(DataFolder(folder / "file/data"), FatalError);
+  EXPECT_THROW(SqlitePreferences(folder / "file/prefs.db"), FatalError);
+}
+
+}  // namespace
+}  // namespace platform::desktop

@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/texture.hpp"
+#include "platform/files.hpp"
+#include "platform/json.hpp"
+#include "play/commands.hpp"
+#include "support/log_capture.hpp"
+#include "support/temp_folder.hpp"
+
+namespace test {
+namespace {
+
+using platform::Json;
+
+/// The answers to a script, from a new game.
+std::vector<Json> play(const std::vector<std::string>& script, const DriverOptions& options) {
+  const TempFolder data;
+  const LogCapture quiet;
+  Driver driver(data.path(), options);
+  std::vector<Json> answers;
+  for (const std::string& line : script) answers.push_back(Json::parse(answerCommand(driver, line)));
+  driver.quit();
+  return answers;
+}
+
+TEST(PlaytestThreads, OneSeedAndClockGiveTheSameAnswers) {
+  const std::vector<std::string> script = {R"(["wait", 6])",
+                                           R"(["tap", "ConfirmBtn"])",
+                                           R"(["wait", 1])",
+                                           R"(["screen"])",
+                                           R"(["tap", "_newmode"])",
+                                           R"(["wait", 5])",
+                                           R"(["board"])",
+                                           R"(["tap", "Tube0"])",
+                                           R"(["tap", "Tube1"])",
+                                           R"(["wait", 8])",
+                                           R"(["screen"])",
+                                           R"(["pause"])",
+                                           R"(["wait", 40])",
+                                           R"(["resume"])",
+                                           R"(["wait", 2])",
+                                           R"(["get", "game_res_gold"])",
+                                           R"(["calls"])"};
+  const auto undrawn = play(script, {{.seed = 7}, /*render=*/false});
+  for (const Json& answer : undrawn) ASSERT_EQ(answer["ok"], true) << answer;
+  EXPECT_EQ(play(script, {{.seed = 7}, /*render=*/false}), undrawn);
+  EXPECT_NE(play(script, {{.seed = 8}, /*render=*/false}), undrawn);
+}
+
+TEST(Playtest, DrawingChangesNoAnswerAndAShotIsTheScreen) {
+  const TempFolder shots;
+  std::vector<std::string> script = {R"(["wait", 6])", R"(["screen"])", R"(["calls"])"};
+  const auto undrawn = play(script, {{.display = {270, 480}}, /*render=*/false});
+
+  script.push_back(Json{"shot", shots / "shot.png"}.dump());
+  script.push_back(R"(["stats"])");
+  const auto drawn = play(script, {{.display = {270, 480}}, /*render=*/true, /*drawEvery=*/30});
+  EXPECT_EQ(std::vector(drawn.begin(), drawn.begin() + 3), undrawn);
+  EXPECT_GT(drawn.back()["triangles"], 0);
+  EXPECT_EQ(drawn.back()["errors"], 0);
+
+  const auto shot = engine::decodeTexture(platform::readFile(shots / "shot.png").value());
+  EXPECT_EQ(std::tuple(shot->width, shot->height), std::tuple(270, 480));
+  EXPECT_NE(shot->pixel(135, 240), shot->pixel(0, 0));
+}
+
+TEST(Playtest, ABadCommandIsAnsweredWithAnError) {
+  const std::vector<std::string> script = {"",
+                                           "[]",
+                                           "{}",
+                                           R"(["dance"])",
+                                           R"(["wait"])",
+                                           R"(["wait", -1])",
+                                           R"(["wait", "1"])",
+                                           R"(["tap", "nothing"])",
+                                           R"(["tap", 1e99, 0])",
+                                           R"(["type", "no field"])",
+                                           R"(["ads", "often"])",
+                                           R"(["online", 1])",
+                                           R"(["shot", "undrawn.png"])"};
+  for (const Json& answer : play(script, {{}, /*render=*/false})) {
+    EXPECT_EQ(answer["ok"], false) << answer;
+    EXPECT_NE(answer["error"], "") << answer;
+  }
+}
+
+}  // namespace
+}  // namespace test

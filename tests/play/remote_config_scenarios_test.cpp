@@ -1,0 +1,136 @@
+#include "engine/scene/world.hpp"
+#include "game/screens/ad_breaks.hpp"
+#include "platform/files.hpp"
+#include "play/game_test.hpp"
+#include "sdk/analytics/fir_helper.hpp"
+
+namespace test {
+namespace {
+
+class RemoteConfig : public GameTest {
+ protected:
+  static Json sample() {
+    const auto root = std::filesystem::canonical(platform::desktop::assetFolder()).parent_path();
+    return Json::parse(platform::readFile(root / "docs/remote_config.sample.json").value());
+  }
+
+  std::vector<std::array<int, 4>> enterLevel() {
+    waitAndTap("_newmode");
+    waitFor("Tube0");
+    std::vector<std::array<int, 4>> slots;
+    for (const auto& tube : viewBoard().tubes) slots.push_back(tube.slots);
+    return slots;
+  }
+
+  /// Asks for the win screen's interstitial each second until one shows, and closes it.
+  int secondsUntilInterstitial() {
+    int seconds = 0;
+    for (; seconds < 200 && !game::showInterstitial("win", 10, nullptr); ++seconds) run(1);
+    waitAndTap("adClose");
+    run(0.5);
+    return seconds;
+  }
+};
+
+TEST_F(RemoteConfig, TheSampleAppliesWholeAndItsLaddersAreWalkedFromTheTop) {
+  setRemoteConfig(sample());
+  boot();
+  EXPECT_TRUE(log.contains("didaz: fir parserConfig1"));
+  EXPECT_FALSE(log.contains("ex="));
+
+  setAds(AdsMode::NoFill);
+  forgetCalls();
+  EXPECT_FALSE(game::showInterstitial("win", 10, nullptr));
+  run(10);
+  std::vector<std::string> asked;
+  for (const Call& call : calls("AdsAdmobMy", "loadFull")) {
+    if (call.args[0] == "full_win") asked.push_back(call.args[1]);
+  }
+  asked.resize(2);
+  EXPECT_THAT(asked, testing::ElementsAre("sample-win-high", "sample-win-low"));
+}
+
+TEST_F(RemoteConfig, InterstitialsAreSpacedByCountry) {
+  Json values = sample();
+  values["ads_region_android"]["default"]["fullImgDeltatime"] = 1000;
+  setRemoteConfig(values);
+  for (const auto& [country, spacing] : {std::pair("us", 45), std::pair("at", 90)}) {
+    setPref("mem_countryCode", country);
+    restart();
+    secondsUntilInterstitial();
+    EXPECT_NEAR(secondsUntilInterstitial(), spacing, 2) << country;
+  }
+}
+
+TEST_F(RemoteConfig, ALevelPlanChoosesTheLevelAndStaysInForceOffline) {
+  setPref("Level", 12);
+  boot();
+  const auto twelfth = enterLevel();
+  setPref("Level", 3);
+  run(0.1);
+  restart();
+  ASSERT_NE(enterLevel(), twelfth);
+
+  setRemoteConfig({{"cf_level_config", {{"levelType", 0}, {"shuffleType", 1}, {"shuffleLevel", {0, 1, 2, 12}}}}});
+  restart();
+  EXPECT_EQ(enterLevel(), twelfth);
+
+  start();
+  setOnline(false);
+  boot();
+  EXPECT_TRUE(log.contains("FetchAsync was unsuccessful LastFetchStatus:Failure"));
+  EXPECT_EQ(enterLevel(), twelfth);
+}
+
+TEST_F(RemoteConfig, AForcedUpdateCannotBeClosedAndReturnsAtEachStart) {
+  boot();
+  setRemoteConfig(
+      {{"cf_game_update_android", {{"status", 2}, {"version", 20}, {"link", "https://example.invalid/new"}}}});
+  restart();
+  EXPECT_EQ(driver().controlNames(), "onClickUpdate");
+
+  setRemoteConfig(Json::object());
+  restart();
+  tap("onClickUpdate");
+  EXPECT_EQ(calls("device", "openUrl").at(0).args[0], "https://example.invalid/new");
+}
+
+TEST_F(RemoteConfig, AFileThatIsNoJsonLeavesALogLineAndAPlayableGame) {
+  platform::writeFile(data / "remote_config.json", "{\"cf_lv_bonus1\": ");
+  boot();
+  EXPECT_TRUE(log.contains("remote_config.json is not a JSON object"));
+  EXPECT_FALSE(enterLevel().empty());
+}
+
+/// The sample with this value at each of its places in turn.
+class SpoiltRemoteConfig : public RemoteConfig, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SpoiltRemoteConfig, LeavesAPlayableGameAtThisStartAndTheNext) {
+  const Json wrong = Json::parse(GetParam());
+  const Json leaves = sample().flatten();
+  std::vector<std::string> places;
+  for (const auto& [pointer, value] : leaves.items()) {
+    for (auto place = Json::json_pointer(pointer); !place.empty(); place.pop_back()) {
+      if (std::ranges::count(places, place.to_string()) == 0) places.push_back(place.to_string());
+    }
+  }
+
+  boot();
+  auto& service = engine::sdk<platform::RemoteConfig>();
+  for (const std::string& place : places) {
+    Json values = sample();
+    values[Json::json_pointer(place)] = wrong;
+    setRemoteConfig(values);
+    service.fetch(0, [&](bool) { service.activate([] { zuvizi::sdk::FIRhelper::Instance->parserConfig(); }); });
+    run(0.3);
+  }
+  EXPECT_TRUE(log.contains("didaz: fir ex="));
+  EXPECT_FALSE(enterLevel().empty());
+  restart();
+  EXPECT_FALSE(enterLevel().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SpoiltRemoteConfig, testing::Values("[1]", "\"text\"", "-1e30", "null"));
+
+}  // namespace
+}  // namespace test

@@ -4,30 +4,24 @@
 #include "platform/files.hpp"
 #include "platform/json.hpp"
 #include "play/commands.hpp"
-#include "support/log_capture.hpp"
-#include "support/temp_folder.hpp"
+#include "play/scenario.hpp"
 
 namespace test {
 namespace {
 
-using platform::Json;
-
-/// The answers to a script, from a new game.
+/// The answers to a script that begins in the room of a new game.
 std::vector<Json> play(const std::vector<std::string>& script, const DriverOptions& options) {
-  const TempFolder data;
-  const LogCapture quiet;
-  Driver driver(data.path(), options);
+  Scenario game;
+  game.options = options;
+  game.boot();
   std::vector<Json> answers;
-  for (const std::string& line : script) answers.push_back(Json::parse(answerCommand(driver, line)));
-  driver.quit();
+  for (const std::string& line : script) answers.push_back(Json::parse(answerCommand(game.driver(), line)));
+  game.driver().quit();
   return answers;
 }
 
 TEST(PlaytestThreads, OneSeedAndClockGiveTheSameAnswers) {
-  const std::vector<std::string> script = {R"(["wait", 6])",
-                                           R"(["tap", "ConfirmBtn"])",
-                                           R"(["wait", 1])",
-                                           R"(["screen"])",
+  const std::vector<std::string> script = {R"(["screen"])",
                                            R"(["tap", "_newmode"])",
                                            R"(["wait", 5])",
                                            R"(["board"])",
@@ -49,13 +43,13 @@ TEST(PlaytestThreads, OneSeedAndClockGiveTheSameAnswers) {
 
 TEST(Playtest, DrawingChangesNoAnswerAndAShotIsTheScreen) {
   const TempFolder shots;
-  std::vector<std::string> script = {R"(["wait", 6])", R"(["screen"])", R"(["calls"])"};
+  std::vector<std::string> script = {R"(["screen"])", R"(["calls"])"};
   const auto undrawn = play(script, {{.display = {270, 480}}, /*render=*/false});
 
   script.push_back(Json{"shot", shots / "shot.png"}.dump());
   script.push_back(R"(["stats"])");
   const auto drawn = play(script, {{.display = {270, 480}}, /*render=*/true, /*drawEvery=*/30});
-  EXPECT_EQ(std::vector(drawn.begin(), drawn.begin() + 3), undrawn);
+  EXPECT_EQ(std::vector(drawn.begin(), drawn.begin() + 2), undrawn);
   EXPECT_GT(drawn.back()["triangles"], 0);
   EXPECT_EQ(drawn.back()["errors"], 0);
 

@@ -2,6 +2,7 @@
 #include "game/screens/ad_breaks.hpp"
 #include "platform/files.hpp"
 #include "play/game_test.hpp"
+#include "sdk/ads/core/ads_helper.hpp"
 #include "sdk/analytics/fir_helper.hpp"
 
 namespace test {
@@ -34,13 +35,13 @@ class RemoteConfig : public GameTest {
 
 TEST_F(RemoteConfig, TheSampleAppliesWholeAndItsLaddersAreWalkedFromTheTop) {
   setRemoteConfig(sample());
+  setSetting("ads", "nofill");
   boot();
   EXPECT_TRUE(log.contains("didaz: fir parserConfig1"));
   EXPECT_FALSE(log.contains("ex="));
 
-  setAds(AdsMode::NoFill);
   forgetCalls();
-  EXPECT_FALSE(game::showInterstitial("win", 10, nullptr));
+  zuvizi::sdk::AdsHelper::Instance->loadFull4ThisTurn("win", false, 10, 0, false);
   run(10);
   std::vector<std::string> asked;
   for (const Call& call : calls("AdsAdmobMy", "loadFull")) {

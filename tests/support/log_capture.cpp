@@ -28,7 +28,7 @@ int LogCapture::count(std::string_view text) const {
 
 void LogCapture::clear() {
   const std::lock_guard lock(mutex_);
-  lines_.clear();
+  std::erase_if(lines_, [](const auto& line) { return line.first != platform::LogLevel::Exception; });
 }
 
 }  // namespace test

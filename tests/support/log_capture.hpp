@@ -18,6 +18,7 @@ class LogCapture {
   /// The lines that hold this text.
   int count(std::string_view text) const;
   bool contains(std::string_view text) const { return count(text) > 0; }
+  /// Exceptions stay, for the report of a failed test.
   void clear();
 
  private:

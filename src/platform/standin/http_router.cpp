@@ -3,6 +3,15 @@
 #include <algorithm>
 
 namespace platform::standin {
+namespace {
+
+/// Placeholder addresses lie in a domain that is reserved for ever, and no name server needs to hear of them.
+bool isPlaceholder(std::string_view url) {
+  const auto scheme = url.find("://");
+  return scheme != url.npos && url.substr(0, url.find_first_of("/:?#", scheme + 3)).ends_with(".invalid");
+}
+
+}  // namespace
 
 void HttpRouter::serve(std::string_view prefix, Server server) { servers_.emplace_front(prefix, std::move(server)); }
 
@@ -13,6 +22,8 @@ void HttpRouter::send(HttpRequest request, std::function<void(const HttpReply&)>
     answers_.emplace_back(std::move(done), HttpReply::failed("The device is offline"));
   } else if (server != servers_.end()) {
     answers_.emplace_back(std::move(done), server->second(request));
+  } else if (isPlaceholder(request.url)) {
+    answers_.emplace_back(std::move(done), HttpReply::failed("There is no such host"));
   } else {
     network_.send(std::move(request), std::move(done));
   }

@@ -48,7 +48,7 @@ TEST_F(RemoteConfig, TheSampleAppliesWholeAndItsLaddersAreWalkedFromTheTop) {
     if (call.args[0] == "full_win") asked.push_back(call.args[1]);
   }
   asked.resize(2);
-  EXPECT_THAT(asked, testing::ElementsAre("sample-win-high", "sample-win-low"));
+  EXPECT_THAT(asked, testing::ElementsAre("ca-app-pub-sample/win-high", "ca-app-pub-sample/win-low"));
 }
 
 TEST_F(RemoteConfig, InterstitialsAreSpacedByCountry) {

@@ -1,0 +1,361 @@
+#include "engine/engine.hpp"
+#include "engine/render/camera.hpp"
+#include "game/puzzle/check_level_valid.hpp"
+#include "game/puzzle/game_manager.hpp"
+#include "game/puzzle/level_generator.hpp"
+#include "game/puzzle/level_manager.hpp"
+#include "game/puzzle/prefs_utils.hpp"
+#include "game/puzzle/seeded_random.hpp"
+#include "game/puzzle/tube.hpp"
+#include "platform/files.hpp"
+#include "play/game_test.hpp"
+#include "play/puzzle_player.hpp"
+#include "scenes/puzzle/board_framing.hpp"
+#include "support/loopback_server.hpp"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::Contains;
+
+class PuzzleTest : public GameTest {
+ protected:
+  static LevelManager& board() { return *LevelManager::Instance; }
+  static Tube& tube(int id) { return *board().tubes.at(id); }
+
+  void writeLevel(const std::string& path, const Tubes& tubes) {
+    LevelData level;
+    for (const Slots& slots : tubes) level.data.push_back({slots});
+    platform::writeFile(data / path, levelFileText(level));
+  }
+
+  void enter(int level, std::string_view modeButton = "_newmode") {
+    prepareLevel(*this, level);
+    boot();
+    enterLevel(*this, modeButton);
+  }
+
+  /// Level 3 of both modes is these tubes, in this order.
+  void play(const Tubes& tubes, std::string_view modeButton = "_newmode", int newerModeLevel = 3) {
+    writeLevel("Level_2_E/Level_3.txt", tubes);
+    setPref("Level2", 3);
+    enter(newerModeLevel, modeButton);
+  }
+
+  /// Also where a finger would find nothing to work.
+  void touch(int id) { driver().tap(viewBoard().tubes.at(id).position); }
+
+  void undo() {
+    run(0.4);
+    tap("btn_BackStep");
+  }
+
+  void watchAd() {
+    waitFor("adClose");
+    run(3.5);
+    tap("adClose");
+    run(0.5);
+  }
+
+  static std::map<int, int> unitsByColor() {
+    std::map<int, int> units;
+    for (const Slots& slots : shownTubes()) {
+      for (const int color : slots) units[color] += color != 0;
+    }
+    return units;
+  }
+
+  static void expectAllAtRest() {
+    for (const auto& each : board().tubes) {
+      EXPECT_LT(glm::distance(each->object().localPosition, each->home()), 1e-3f) << each->idTube;
+      EXPECT_LT(glm::distance(each->MainTube->position(), each->worldHome()), 1e-3f) << each->idTube;
+      EXPECT_FALSE(each->isBusy()) << each->idTube;
+      EXPECT_EQ(each->countFill, unitCount(each->tubeColors)) << each->idTube;
+      EXPECT_NEAR(std::max(each->shownFill(), 0.f), each->fillAmount / 4 * each->GetLength(), 1e-3f) << each->idTube;
+    }
+  }
+};
+
+TEST_F(PuzzleTest, ANewPlayerWinsTwelveLevelsByTapsAlone) {
+  boot();
+  enterLevel(*this);
+  for (int level = 1; level <= 12; ++level) {
+    ASSERT_TRUE(shows(fmt::format("Level {}", level)));
+    winLevel(*this);
+    ASSERT_EQ(PrefsUtils::Level1(), level + 1);
+    goToNextLevel(*this);
+  }
+  EXPECT_THAT(events(), testing::IsSupersetOf({"level_001_play_25d", "level_007_win_25d", "level_013_play_25d"}));
+}
+
+TEST_F(PuzzleTest, WildTappingKeepsEveryUnit) {
+  for (const char* mode : {"_newmode", "_classic"}) {
+    stop();
+    setSetting("ads", "nofill");
+    setPref("Level2", 101);
+    enter(101, mode);
+    const std::map<int, int> units = unitsByColor();
+    engine::RandomStream random(7);
+    int mostAtOnce = 0;
+    for (int step = 0; step < 4000; ++step) {
+      const int action = random.range(0, 300);
+      const char* button = action == 0 ? "restartBtn" : action < 20 ? "btn_BackStep" : nullptr;
+      if (!button) touch(random.range(0, 14));
+      if (button && has(button)) tap(button);
+      if (action > 294) run(1);
+      ASSERT_EQ(unitsByColor(), units) << "at step " << step;
+      mostAtOnce = std::max<int>(mostAtOnce, std::ranges::count_if(board().tubes, [](auto& t) { return t->isMoving; }));
+    }
+    EXPECT_GE(mostAtOnce, 2);
+    run(4);
+    if (board().currentSelectTube) touch(board().currentSelectTube->idTube);
+    run(1);
+    expectAllAtRest();
+  }
+}
+
+TEST_F(PuzzleTest, TheHandLeadsThroughLevelTwoAndRefusesOtherTaps) {
+  enter(2);
+  const Tubes asBuilt = shownTubes();
+  const auto handIsOn = [](int id) {
+    return board().tutTap->activeSelf() && glm::distance(board().tutTap->position(), tube(id).worldHome()) < 0.1f;
+  };
+  EXPECT_TRUE(handIsOn(0));
+  touch(1);
+  EXPECT_FALSE(board().currentSelectTube);
+  touch(0);
+  touch(1);
+  touch(0);
+  EXPECT_EQ(board().currentSelectTube, &tube(0));
+  EXPECT_TRUE(handIsOn(2));
+  EXPECT_EQ(shownTubes(), asBuilt);
+  touch(2);
+  settle(*this);
+  EXPECT_TRUE(handIsOn(1));
+}
+
+TEST_F(PuzzleTest, TheClassicModeHasNoShortcutsWhileTheNewerModeIsOnItsFirstLevel) {
+  play({{1, 3, 3, 0}, {2, 4, 4, 0}, {2, 4, 0, 0}}, "_classic", 1);
+  pour(*this, 0, 1);
+  EXPECT_EQ(board().currentSelectTube, &tube(1)) << "a tube without room becomes the selection";
+  touch(1);
+  pour(*this, 0, 2);
+  EXPECT_EQ(shownTubes(), (Tubes{{1, 0, 0, 0}, {2, 4, 4, 0}, {2, 4, 3, 3}}));
+  EXPECT_FALSE(viewBoard().won);
+}
+
+TEST_F(PuzzleTest, OverlappingPoursShareATubeOnlyInOneColourAndWithinItsRoom) {
+  play({{1, 2, 2, 0}, {3, 2, 2, 2}, {1, 3, 0, 0}, {3, 1, 2, 0}, {}});
+  startPour(*this, 0, 4);
+  for (const int source : {1, 2, 3}) startPour(*this, source, 4);
+  settle(*this);
+  EXPECT_EQ(shownTubes(), (Tubes{{1, 0, 0, 0}, {3, 2, 2, 2}, {1, 3, 0, 0}, {3, 1, 0, 0}, {2, 2, 2, 0}}));
+}
+
+TEST_F(PuzzleTest, ATubePouredAgainInFlightReturnsToItsPlace) {
+  play({{}, {3, 3, 0, 0}, {4, 4, 0, 0}, {}, {3, 4, 1, 2}});
+  startPour(*this, 4, 0);
+  waitAndTap("Tube4");
+  ASSERT_TRUE(tube(4).iswaitPuring);
+  tap("Tube3");
+  settle(*this);
+  run(0.5);
+  EXPECT_EQ(tube(4).tubeColors, (Slots{3, 4, 0, 0}));
+  expectAllAtRest();
+}
+
+TEST_F(PuzzleTest, ARestartEndsThePoursAndTheSelectionOfItsLevel) {
+  setSetting("ads", "nofill");
+  const Tubes level{{1, 2, 2, 2}, {2, 1, 1, 1}, {}, {}};
+  play(level);
+  startPour(*this, 0, 3);
+  touch(1);
+  tap("restartBtn");
+  run(3);
+  EXPECT_EQ(shownTubes(), level);
+  EXPECT_EQ(board().StepCount, 0);
+  pour(*this, 1, 2);
+  EXPECT_EQ(tube(2).tubeColors, (Slots{1, 1, 1, 0}));
+}
+
+TEST_F(PuzzleTest, NoLevelIsWonAfterThePlayerHasLeftForTheRoom) {
+  play({{1, 1, 1, 0}, {1, 0, 0, 0}});
+  startPour(*this, 0, 1);
+  tap("back");
+  run(5);
+  EXPECT_FALSE(viewBoard().won);
+  enterLevel(*this);
+  run(1);
+  EXPECT_EQ(PrefsUtils::Level1(), 3);
+}
+
+TEST_F(PuzzleTest, UndoReopensATubeWaitsForPoursAndIsRefilledByAnAd) {
+  const Tubes level{{2, 1, 0, 0}, {1, 1, 1, 0}, {2, 2, 2, 0}, {3, 4, 3, 4}};
+  play(level);
+  startPour(*this, 0, 1);
+  undo();
+  settle(*this);
+  EXPECT_EQ(PrefsUtils::BackStep(), 5);
+  EXPECT_FALSE(has("Tube1"));
+
+  for (int left = 4; left >= 0; --left) {
+    undo();
+    EXPECT_EQ(shownTubes(), level);
+    EXPECT_EQ(PrefsUtils::BackStep(), left);
+    pour(*this, 0, 1);
+  }
+  undo();
+  EXPECT_TRUE(tube(1).iscomplete);
+  tap("watchAdsAdd5Step");
+  watchAd();
+  EXPECT_FALSE(has("watchAdsAdd5Step"));
+
+  pour(*this, 0, 2);
+  undo();
+  tap("btn_BackStep");
+  EXPECT_EQ(PrefsUtils::BackStep(), 4) << "the second tap came too soon";
+}
+
+TEST_F(PuzzleTest, TheExtraTubeJoinsTheLayoutAndTheUndoHistory) {
+  const Tubes level{{1, 2, 1, 2}, {2, 1, 2, 1}, {3, 4, 3, 4}, {4, 3, 4, 3}, {}};
+  setPref("step_0_tube_5_color_0", 9);
+  play(level);
+  pour(*this, 0, 4);
+  run(2);
+  tap("btn_AddTube");
+  watchAd();
+  EXPECT_FALSE(has("btn_AddTube"));
+  EXPECT_EQ(tube(4).home().y, board().distanceRows);
+
+  pour(*this, 1, 5);
+  undo();
+  undo();
+  Tubes withExtra = level;
+  withExtra.push_back({});
+  EXPECT_EQ(shownTubes(), withExtra);
+}
+
+TEST_F(PuzzleTest, ABonusLevelShowsALockedSkinAndEndsInADance) {
+  for (const int owned : {9, 10, 12}) setPref(PrefsUtils::skinKey(owned), 1);
+  enter(15);
+  EXPECT_EQ(board().tubeLevelBonus, 2);
+  winLevel(*this);
+  run(3);
+  for (const auto& each : board().tubes) {
+    EXPECT_FALSE(each->MainTube->activeSelf());
+    EXPECT_EQ(each->Character->activeSelf(), each->iscomplete);
+  }
+  goToNextLevel(*this);
+  EXPECT_FALSE(board().isLevelBonus);
+  EXPECT_THAT(events(), Contains("ranking_win_015"));
+}
+
+TEST_F(PuzzleTest, TheDailyClockCostsATubeItsPoints) {
+  enter(5);
+  board().IsStartPlay = true;
+  int now = 0;
+  for (const auto& [second, points] : {std::pair{9, 1000}, {11, 900}, {91, 100}, {101, 50}, {115, 50}}) {
+    run(second - std::exchange(now, second));
+    EXPECT_EQ(tube(0).currentPoint, points) << second;
+  }
+}
+
+TEST_F(PuzzleTest, EveryLevelThatTheBuiltInPlanServesCanBeSolved) {
+  boot();
+  for (int level = 1; level <= 1000; ++level) {
+    board().LoadLevelData(level);
+    EXPECT_FALSE(CheckLevelValid::solve(board().leveData.data).empty()) << level;
+  }
+  PrefsUtils::IsPlayDailyLevel.set(true);
+  for (int level = 1; level <= 3; ++level) {
+    board().LoadLevelData(level);
+    EXPECT_GT(board().leveData.data.size(), 5u) << "the daily files are larger than the first levels";
+    EXPECT_FALSE(CheckLevelValid::solve(board().leveData.data).empty()) << level;
+  }
+}
+
+TEST_F(PuzzleTest, ThePlanChoosesTheSourceAndWhatIsBrokenGivesWay) {
+  const Tubes file{{1, 2, 0, 0}, {2, 1, 0, 0}, {3, 0, 0, 0}};
+  writeLevel("Level_0_SN/Level_9.txt", file);
+  platform::writeFile(data / "Level_0_SN/Level_8.txt", R"({"data":[{"_items":[99,0,0,0]}]})");
+  boot();
+
+  const auto generated = [](int level) { return LevelGenerator::levelNumbered(level).data; };
+  const auto shuffled = [](std::vector<Data> tubes, int seed) {
+    ListUtils::ShuffleWithSeed(tubes, seed);
+    return tubes;
+  };
+  const std::vector<Data> ninth = shuffled({{file[0]}, {file[1]}, {file[2]}}, 9);
+  const char* remapping = R"({"levelType":2,"shuffleType":1,"shuffleLevel":[0,1,2,3,4,9]})";
+  const char* range = R"({"levelType":0,"configs":[{"minLvConfig":5,"maxLevelConfig":50,"countLvIE":1}]})";
+  const struct {
+    const char* plan;
+    int level;
+    std::vector<Data> expected;
+  } cases[] = {
+      {"", 9, ninth},           {"", 8, shuffled(generated(8), 8)},
+      {remapping, 5, ninth},    {remapping, 1001, generated(1001)},
+      {range, 9, ninth},  // A range counts from the build after the one that reads it.
+      {range, 9, generated(9)}, {R"({"levelType":1})", 9, generated(9)},
+      {"{broken", 9, ninth},
+  };
+  for (const auto& [plan, level, expected] : cases) {
+    PrefsUtils::levelConfig.set(plan);
+    board().LoadLevelData(level);
+    EXPECT_EQ(board().leveData.data, expected) << plan << " at " << level;
+  }
+  EXPECT_TRUE(log.contains("Level_8.txt is not valid"));
+  EXPECT_TRUE(log.contains("level plan is not valid"));
+}
+
+TEST_F(PuzzleTest, TheDownloaderWritesOnlyPlainNamesAndOnlyAfterASuccess) {
+  LoopbackServer server([](auto&) { return LoopbackServer::Reply{500, "Level_1|no"}; });
+  setPref("VersionLevel", 3);
+  setPref("CurrentLevelUrl", server.url("/levels"));
+  boot();
+  EXPECT_EQ(PrefsUtils::CurrentVersionLevel(), 0);
+
+  server.setHandler([](auto&) { return LoopbackServer::Reply{200, "../escaped|x\nno bar\n\nLevel_1|one|more\n"}; });
+  restart();
+  EXPECT_EQ(PrefsUtils::CurrentVersionLevel(), 3);
+  EXPECT_EQ(platform::readFile(data / "Level_1/Level_1.txt"), "one");
+  EXPECT_FALSE(std::filesystem::exists(data / "escaped.txt"));
+}
+
+TEST_F(PuzzleTest, TheNextLevelKeyNeedsItsSettingAndAnUnknownSkinIsTheFirst) {
+  setPref("CurrentTubeId", 13);
+  enter(5);
+  driver().pressKey(platform::Key('n'));
+  EXPECT_EQ(PrefsUtils::Level1(), 5);
+  setSetting("debug_keys", true);
+  restart();
+  driver().pressKey(platform::Key('n'));
+  EXPECT_EQ(PrefsUtils::Level1(), 6);
+}
+
+TEST_F(PuzzleTest, EveryLayoutFitsEveryScreenAndEveryTubeCanBeTapped) {
+  for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {768, 1024}}) {
+    stop();
+    options.display.width = width;
+    options.display.height = height;
+    play({{1, 2, 0, 0}});
+    for (int count = 1; count <= 16; ++count) {
+      SCOPED_TRACE(fmt::format("{} tubes at {}x{}", count, width, height));
+      writeLevel("Level_2_E/Level_3.txt", Tubes(count, {1, 2, 0, 0}));
+      PrefsUtils::CurrentTubeId.set(count);
+      board().LoadLevel(3, true);
+      run(0.1);
+      for (int id = 0; id < count; ++id) {
+        EXPECT_TRUE(has(tubeControl(id))) << id;
+        for (const engine::Vec3 corner : {engine::Vec3(-0.6f, -0.3f, 0), engine::Vec3(0.6f, 3.9f + Tube::kLift, 0)}) {
+          EXPECT_TRUE(scenes::boardArea().contains(board().Camre2D->worldToScreen(tube(id).worldHome() + corner)))
+              << id;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace test

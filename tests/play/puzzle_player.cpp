@@ -12,6 +12,11 @@ using Pours = std::vector<std::pair<int, int>>;
 
 bool boardTakesTaps() { return std::ranges::any_of(viewBoard().tubes, &BoardView::Tube::reachable); }
 
+bool leadsOn(std::string_view control) {
+  constexpr std::string_view kWaysOn[] = {"adClose", "nextButton", "BtnLoseIt", "btnClaim", "chest#", "btnContinute"};
+  return std::ranges::any_of(kWaysOn, [control](std::string_view way) { return control.starts_with(way); });
+}
+
 Pours solution() {
   if (game::LevelManager::isScripted()) {
     return game::PrefsUtils::Level1() == 1 ? Pours{{1, 0}} : Pours{{0, 2}, {1, 2}, {0, 1}, {0, 2}};
@@ -68,9 +73,9 @@ void goToNextLevel(Scenario& game) {
   constexpr double kGlanceSeconds = 0.5;
   for (int glance = 0; glance < kPatience; ++glance) {
     if (!viewBoard().won && boardTakesTaps()) return;
-    for (const char* control : {"adClose", "nextButton", "btnContinute", "btnNoThanks"}) {
-      if (!game.has(control)) continue;
-      game.tap(control);
+    for (const auto& control : game.driver().controls()) {
+      if (!leadsOn(control.name)) continue;
+      game.tap(control.name);
       break;
     }
     game.run(kGlanceSeconds);

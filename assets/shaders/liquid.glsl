@@ -12,7 +12,7 @@ const vec2 kFrameCorner = vec2(-0.6, -0.3);
 const vec2 kFrameSize = vec2(1.2, 4.2);
 const float kUnitHeight = 0.75;
 const float kHalfWidth = 0.44;
-const vec4 kEmptyGlass = vec4(0.03, 0.02, 0.09, 0.3);
+const vec4 kEmptyGlass = vec4(0.07, 0.05, 0.17, 0.55);
 
 float bulge(float across) { return sqrt(max(1.0 - across * across, 0.0)); }
 
@@ -42,8 +42,10 @@ vec4 shade() {
   color = mix(color, textureLod(_ColorTexture3, mark, 0.0).rgb, above.y);
   color = mix(color, textureLod(_ColorTexture4, mark, 0.0).rgb, above.z);
 
-  // Deeper toward the walls, with a bright line where the liquid climbs the glass.
-  vec3 body = mix(color * (0.5 + 0.3 * color), color, min(0.12 + roundness - 0.12 * across, 1.0));
+  // Deeper toward the walls and lit from the left, with a bright line where the liquid climbs the glass.
+  vec3 body = mix(color * (0.42 + 0.3 * color), color, min(roundness * (1.0 - 0.3 * across), 1.0));
+  float sheen = max(1.0 - abs(across + 0.3) * 2.0, 0.0);
+  body = mix(body, vec3(1.0), 0.1 * sheen * sheen + 0.1 * max(1.0 + height * 2.2, 0.0));
   float meniscus = clamp(1.0 - abs(oval + height) * 30.0, 0.0, 1.0);
   vec3 top = mix(color, vec3(1.0), 0.3 - 0.12 * height / _Surface.z);
   color = mix(mix(body, top, onTop), vec3(1.0), 0.3 * meniscus);

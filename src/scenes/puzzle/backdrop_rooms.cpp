@@ -73,7 +73,7 @@ void stool(MeshBuilder& model, float x, float z) {
   const auto whole = model.group();
   model.shadow({1, 1}).at(0, 0.02f, 0);
   model.lathe({{0.6f, 0}, {0.1f, 0.2f}, {0.1f, 1.9f}}, kBrass, 8);
-  model.lathe({{0.5f, 1.85f}, {0.76f, 2}, {0.76f, 2.2f}, {0.5f, 2.36f}, {0, 2.38f}}, rgb(0xc23a62), 12);
+  model.lathe({{0.5f, 1.85f}, {0.76f, 2}, {0.76f, 2.2f}, {0.5f, 2.36f}, {0, 2.38f}}, rgb(0x5e2a52), 12);
   whole.at(x, kFloor, z);
 }
 
@@ -165,7 +165,8 @@ Object& addTaproom(Object& parent) {
 
   Object& room = finish(parent, "Taproom", model);
   for (const float x : {-3.9f, 3.9f}) addLamp(room, {x, 6, 3}, kWarmLight, 11, 0.9f);
-  addLamp(room, {0, -2, 1}, rgb(0xff9a70), 10, 0.9f);
+  addLamp(room, {0, -2, 1}, rgb(0xff9a70), 10, 0.6f);
+  addLamp(room, {0, 3.5f, 6}, rgb(0xffb0a0), 14, 0.8f);
   return room;
 }
 
@@ -184,9 +185,8 @@ Object& addCellar(Object& parent) {
   for (const float side : {-1.f, 1.f}) {
     barrel(model, {side * 4.2f, kFloor + 1.2f, 3.2f});
     candle(model, {side * 5.2f, 2.6f, 5.2f});
-    bottle(model, side < 0 ? 2 : 5).at(side * 4.1f, kFloor + 2.38f, 3);
   }
-  const Vec3 hoop{0, 6.4f, 6};
+  const Vec3 hoop{0, 7.3f, 4.5f};
   model.torus(1.7f, 0.09f, rgb(0x2a2034), 12, 4).at(hoop);
   for (int arm = 0; arm < 5; ++arm) {
     const Vec3 holder = hoop + engine::euler(0, arm * 72.f, 0) * Vec3(0, 0, 1.7f);
@@ -207,8 +207,8 @@ Object& addDanceHall(Object& parent) {
   tiledFloor(model, {rgb(0x4a1f6e), rgb(0x1c1548), rgb(0x1d3f7a), rgb(0x1c1548), rgb(0x6a2068), rgb(0x1c1548)}, true);
 
   for (int frame = 0; frame < 4; ++frame) {
-    const Color neon = engine::shaded(frame % 2 ? cyan : pink, -0.25f - 0.12f * frame);
-    const float x = kHalfWidth - 0.15f, top = kCeiling - 0.15f, z = 3.5f + 2.4f * frame;
+    const Color neon = engine::shaded(frame % 2 ? cyan : pink, -0.42f - 0.08f * frame);
+    const float x = kHalfWidth - 0.15f, top = kCeiling - 0.15f, z = 5 + 1.9f * frame;
     const Vec3 corners[] = {{-x, kFloor, z}, {-x, top - 2, z}, {2 - x, top, z},
                             {x - 2, top, z}, {x, top - 2, z},  {x, kFloor, z}};
     for (std::size_t next = 1; next < std::size(corners); ++next) {
@@ -223,10 +223,9 @@ Object& addDanceHall(Object& parent) {
         .at(bar, kFloor + 2, kBack - 0.2f);
   }
   model.roundedBox({5, 2.4f, 1.8f}, 0.15f, rgb(0x41307e)).at(0, kFloor, 8);
-  model.box({4.4f, 0.08f, 0.05f}, pink).glowing().at(0, kFloor + 1.8f, 7.05f);
   for (const float side : {-1.f, 1.f}) speaker(model, {side * 4.6f, kFloor, 6}, side < 0 ? pink : cyan);
 
-  const Vec3 ball{0, 7, 5};
+  const Vec3 ball{0, 7.6f, 5};
   model.rod(ball, {0, kCeiling, ball.z}, 0.03f, rgb(0x8f86c8), 4);
   halo(model, ball + Vec3(0, 0, 1.1f), 3, rgb(0xa890ff));
 

@@ -116,7 +116,8 @@ Object& addView(Object& parent, std::string name, bool orthographic) {
 std::string backdropPath(std::string_view name) { return fmt::format("backdrops/{}", name); }
 
 void addMotes(Object& parent, engine::Color color, int order) {
-  const engine::ParticleSettings motes{.palette = {engine::withAlpha(color, 0.45f), engine::withAlpha(color, 0.2f)},
+  const engine::ParticleSettings motes{.sprite = engine::loadSprite("board/light"),
+                                       .palette = {engine::withAlpha(color, 0.45f), engine::withAlpha(color, 0.2f)},
                                        .additive = true,
                                        .burst = 6,
                                        .rate = 1.5f,
@@ -127,7 +128,7 @@ void addMotes(Object& parent, engine::Color color, int order) {
                                        .area = Vec3(kPictureSize, 0),
                                        .spread = 50,
                                        .speed = {0.05f, 0.2f},
-                                       .size = {0.08f, 0.3f},
+                                       .size = {0.12f, 0.42f},
                                        .fadeIn = 0.4f,
                                        .fadeOut = 0.4f};
   parent.addChild("Motes").add<engine::ParticleSystem>(motes).sortingOrder = order;

@@ -13,7 +13,7 @@ using engine::Vec2;
 
 // Around the feet of the tubes: the shelf below them, and above them the glass and room to pour.
 constexpr float kSideMargin = 0.85f, kBelow = 0.75f, kAbove = 5.15f;
-constexpr float kShelfOverhang = 0.95f;
+constexpr float kShelfOverhang = 0.76f;
 /// A tube that pours lies across half of this.
 constexpr float kLeastWidth = 7.9f;
 constexpr float kGoalsHeight = 2.6f;

@@ -39,6 +39,7 @@ void TubeLook::onLateFrame() {
   for (const auto& rider : floats) {
     if (!rider->activeInHierarchy()) continue;
     rider->localPosition = Vec3(0);
+    rider->setRotation(engine::kNoRotation);
     const Vec3 carried = rider->position();
     rider->setPosition({carried.x, tube->isContain ? surfaceHeight_ : std::min(carried.y, surfaceHeight_), carried.z});
   }
@@ -72,7 +73,8 @@ void TubeLook::slosh() {
     wobbleAge_ = 0;
   }
   wobbleAge_ += engine::Time::delta();
-  approach(ripple_, tube->isContain ? 1 : 0, tube->isContain ? 8 : 3);
+  const bool isStirred = tube->PissingFX->activeSelf();
+  approach(ripple_, isStirred ? 1 : 0, isStirred ? 8 : 3);
 }
 
 void TubeLook::levelLiquid(float units, float tilt) {

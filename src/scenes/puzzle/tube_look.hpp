@@ -35,7 +35,7 @@ class TubeLook : public engine::Component {
   /// the liquid in this one to reach the lip.
   engine::Ref<engine::Object> lean;
   engine::Ref<engine::Drawable> glass, cork, halo, puddleOfLight;
-  /// Kept on the surface of the liquid, as long as their parents are not below it.
+  /// Kept level on the surface of the liquid, as long as their parents are not below it.
   std::vector<engine::Ref<engine::Object>> floats;
 
   /// The height of its liquid's surface in the world.

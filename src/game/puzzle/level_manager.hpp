@@ -180,7 +180,7 @@ class LevelManager : public engine::Component {
   engine::Routine IEBreakAndDance();
 
   RemoteLevelConfig builtInPlan_;
-  bool dailyRunEnded_ = false;
+  bool dailyRunEnded_ = false, heldByHint_ = false;
   engine::TaskHandle adPreload_, winBonus_, breakAndDance_;
 };
 

@@ -9,7 +9,7 @@
 #include "game/puzzle/tube.hpp"
 #include "game/puzzle/wave_water.hpp"
 #include "game/ranking/daily_level.hpp"
-#include "sdk/shell/sdk_util.hpp"
+#include "platform/text.hpp"
 
 namespace game {
 namespace {
@@ -23,7 +23,9 @@ bool canBePicked(const Tube& tube) { return !tube.isBusy() && !tube.isFullData()
 
 void LevelManager::onFrame() {
   if (std::exchange(testLevelPass, false)) testBoard();
-  if (!PrefsUtils::TutisShow()) return zuvizi::sdk::SdkUtil::logd("aaa_{}", false);
+  const bool wasHeld = std::exchange(heldByHint_, !PrefsUtils::TutisShow());
+  if (heldByHint_ && !wasHeld) engine::log("aaa_{}", platform::flagText(false));
+  if (heldByHint_) return;
   if (GameManager::Instance->IsWin) IsStartPlay = false;
   if (!engine::Input::pointerDown() || !takesTaps()) return;
   if (Tube* tube = tubeAt(engine::Input::pointerPosition())) tap(*tube);

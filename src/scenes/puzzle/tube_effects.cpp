@@ -55,15 +55,15 @@ ParticleSettings stars(int count, Vec3 area, float spread) {
 Object& addSplash(Object& parent) {
   return addParticles(parent, "Drops", Vec3(0), kBubbleOrder,
                       {.sprite = engine::loadSprite("board/drop"),
-                       .rate = 46,
+                       .rate = 38,
                        .loop = true,
                        .playOnEnable = true,
-                       .lifetime = {0.2f, 0.32f},
+                       .lifetime = {0.24f, 0.36f},
                        .area = {0.1f, 0.02f, 0},
-                       .spread = 24,
-                       .speed = {1.6f, 3.1f},
+                       .spread = 21,
+                       .speed = {2.2f, 3.8f},
                        .gravity = {0, -15, 0},
-                       .size = {0.07f, 0.15f},
+                       .size = {0.06f, 0.12f},
                        .endScale = 0.5f})
       .object();
 }

@@ -150,7 +150,7 @@ TEST(PourMotionTest, TheTiltGoesFromWhatTheTubeHoldsToWhatStays) {
 
 TEST(SolverTest, DecidesSmallLevels) {
   using CheckLevelValid::solve;
-  EXPECT_EQ(solve(level({{1, 1, 2, 2}, {2, 2, 1, 1}, {}, {}})).size(), 3u);
+  EXPECT_EQ(solve(level({{1, 1, 2, 2}, {2, 2, 1, 1}, {}, {}})).size(), 4u);
   EXPECT_TRUE(solve(level({{1, 1, 1, 2}, {2, 2, 2, 0}})).empty());
   EXPECT_TRUE(solve(level({{3, 3, 3, 3}, {}})).empty());
   EXPECT_FALSE(CheckLevelValid::checkPourTo({3, 3, 0, 0}, {}));

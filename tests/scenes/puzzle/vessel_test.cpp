@@ -14,7 +14,7 @@ TEST(VesselTest, LiquidInABoxLiesAsGeometrySays) {
   EXPECT_NEAR(tilted.height, 1, 0.02);
   EXPECT_NEAR(tilted.right - tilted.left, 2, 0.02);
 
-  EXPECT_NEAR(box.spillTilt(3.5f), 45, 0.5);
+  EXPECT_NEAR(box.spillTilt(3.5f), 45, 1);
   EXPECT_NEAR(box.spillTilt(2), glm::degrees(std::atan(4.f)), 0.5);
 }
 

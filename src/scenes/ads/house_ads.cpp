@@ -22,7 +22,7 @@ struct Poster {
 Poster addPoster(Object& root, std::string visitName, std::string closeName) {
   root.add<Widget>().place(stretch());
   style::nightBackdrop(root);
-  Image& picture = style::picture(root, std::move(visitName), "ads/marquee", stretch());
+  Image& picture = style::picture(root, std::move(visitName), "ui/logo", stretch());
   Button& visit = picture.object().add<Button>();
   visit.sinks = false;
 

@@ -19,7 +19,7 @@ struct Network {
 };
 
 constexpr Network kNetworks[] = {
-    {"admob", &AdsHelper::adsAdmobMy, "mem_df0_open_id", "mem_df_full_img_id"},
+    {"admob", &AdsHelper::adsAdmobMy, AdKeys::kOpenAdId, "mem_df_full_img_id"},
     {"applovin", &AdsHelper::adsApplovinMax, "mem_df6_open_id"},
     {"iron", &AdsHelper::adsIron, "mem_df3_open_id"},
 };

@@ -52,7 +52,7 @@ auto elsewhere(auto convert, auto take) {
 // The targets outside the configuration.
 
 void takeFirstOpenLogic(int value) {
-  engine::prefs().setInt("cf_open_newlogic", value);
+  engine::prefs().setInt(AdKeys::kFirstOpenLogic, value);
   if (AdsHelper::Instance) AdsHelper::Instance->isNewlogFirtOpen = value;
 }
 

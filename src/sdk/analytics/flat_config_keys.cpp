@@ -40,7 +40,7 @@ constexpr Mirror kServiceKeys[] = {
     {.remoteKey = "level_show_request_IDFA_iOS",
      .storedKey = kTrackingRequestLevel.key,
      .isWanted = isTrackingRequestOpen},
-    {.remoteKey = "cf_ads_placement", .kind = Mirror::kText, .onText = takePlacementRules},
+    {.remoteKey = AdKeys::kPlacementRules, .kind = Mirror::kText, .onText = takePlacementRules},
     {"cf_ver_os_show_idfa"},
     {"cf_ver_game_show_idfa"},
     {"LvShowRate", Mirror::kText, ShellKeys::kRateLevels.key},

@@ -16,7 +16,6 @@ namespace {
 /// The networks count as started after this long, whatever they have answered.
 constexpr float kInitSeconds = 7;
 constexpr float kTrackingAnswerSeconds = 10;
-constexpr const char* kOpenAdIdKey = "mem_df0_open_id";
 
 constexpr std::pair<int, engine::Ref<AdsBase> AdsHelper::*> kRegistry[] = {
     {NetworkId::kAdmob, &AdsHelper::adsAdmobMy},
@@ -60,7 +59,7 @@ void AdsHelper::onCreate() {
 }
 
 void AdsHelper::onStart() {
-  isNewlogFirtOpen = engine::prefs().getInt("cf_open_newlogic", 1);
+  isNewlogFirtOpen = engine::prefs().getInt(AdKeys::kFirstOpenLogic, 1);
   fullScreen_->checkTotalShowGiftFull();
   networks_->checkSpecialCon(true);
   initLists();
@@ -128,7 +127,8 @@ void AdsHelper::configWithRegion(bool iSFromFir) {
   if (currConfig.OpenAdShowat == -1) return;
   if (device) {
     device->configAppOpenAd(currConfig.OpenAdShowtype, currConfig.OpenAdShowat, currConfig.OpenAdIsShowFirstOpen,
-                            currConfig.OpenAdDelTimeOpen, engine::prefs().getString(kOpenAdIdKey, OpenAdIdAndroid));
+                            currConfig.OpenAdDelTimeOpen,
+                            engine::prefs().getString(AdKeys::kOpenAdId, OpenAdIdAndroid));
   }
   if (isDisableAds(kBanners)) hideBanner();
 }
@@ -199,7 +199,7 @@ bool AdsHelper::showOpenAds() {
 }
 
 std::string AdsHelper::openAdUnitId() {
-  return engine::prefs().getString(kOpenAdIdKey, Instance ? Instance->OpenAdIdAndroid : "");
+  return engine::prefs().getString(AdKeys::kOpenAdId, Instance ? Instance->OpenAdIdAndroid : "");
 }
 
 }  // namespace zuvizi::sdk

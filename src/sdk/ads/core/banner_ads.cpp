@@ -30,7 +30,7 @@ void BannerAds::hideBackdrop() const {
 void BannerAds::initListBN() {
   networks_.initListBN();
   initMyBanner();
-  std::string rules = engine::prefs().getString("cf_ads_placement");
+  std::string rules = engine::prefs().getString(AdKeys::kPlacementRules);
   if (rules.empty()) rules = engine::findText("cfadsplacement.json").value_or("");
   if (rules.size() > 3) ads_.parserConfigAdsPlacement(rules);
 }

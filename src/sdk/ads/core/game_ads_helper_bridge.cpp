@@ -1,6 +1,7 @@
 #include "sdk/ads/core/game_ads_helper_bridge.hpp"
 
 #include "engine/engine.hpp"
+#include "platform/android/utility_plugin.hpp"
 #include "platform/text.hpp"
 #include "sdk/ads/core/ads_base.hpp"
 #include "sdk/ads/core/ads_helper.hpp"
@@ -13,9 +14,11 @@
 #include "sdk/shell/sdk_manager.hpp"
 
 namespace zuvizi::sdk {
+
+using plugin::Android::kAdsBridgeObject;
+
 namespace {
 
-constexpr const char* kReceiverName = "GameAdsHelperBridge";
 constexpr int kAppOpenRevenueType = 10;
 constexpr int kAnyLevel = 99;
 
@@ -40,11 +43,11 @@ engine::Event<int, std::string>& GameAdsHelperBridge::CBRequestGDPR() { return e
 void GameAdsHelperBridge::onCreate() {
   if (Instance) return;
   Instance = this;
-  object().name = kReceiverName;
+  object().name = kAdsBridgeObject;
 
   const engine::Callback<const std::string&, const std::string&> deliver = owned(&GameAdsHelperBridge::receive);
   registration_ = engine::host().java.receiveMessages(
-      kReceiverName, [deliver](const std::string& message, const platform::JavaArgs& args) {
+      kAdsBridgeObject, [deliver](const std::string& message, const platform::JavaArgs& args) {
         const std::string* text = args.empty() ? nullptr : std::get_if<std::string>(&args.front());
         engine::postToMainThread(
             engine::unowned([deliver, message, description = text ? *text : ""] { deliver(message, description); }));
@@ -74,7 +77,7 @@ void GameAdsHelperBridge::receive(const std::string& message, const std::string&
   };
 
   const Route* route = std::ranges::find(kRoutes, message, &Route::message);
-  if (route == std::end(kRoutes)) return engine::logWarning("{} has no message {}", kReceiverName, message);
+  if (route == std::end(kRoutes)) return engine::logWarning("{} has no message {}", kAdsBridgeObject, message);
   if (!route->handler) return;
   const auto handle = [this, route, description] { (this->*route->handler)(description); };
   route->queued ? AdsProcessCB::Instance().Enqueue(owned(handle)) : handle();

@@ -8,13 +8,16 @@
 
 namespace zuvizi::sdk {
 
-/// Stored keys of the configuration that are also read straight from the store, with defaults of their readers.
+/// Stored keys that several services share. Each reader has a default of its own.
 namespace AdKeys {
 inline constexpr const char* kOpenAdType = "cf_open_ad_type";
 inline constexpr const char* kOpenAdShowAt = "cf_open_ad_showat";
 inline constexpr const char* kOpenAdLevel = "cf_open_ad_level_show";
 inline constexpr const char* kOpenAdFirstOpen = "cf_open_ad_show_firstopen";
 inline constexpr const char* kBannerBuildVersion = "android_build_ver_show_bn";
+inline constexpr const char* kOpenAdId = "mem_df0_open_id";
+inline constexpr const char* kFirstOpenLogic = "cf_open_newlogic";
+inline constexpr const char* kPlacementRules = "cf_ads_placement";
 }  // namespace AdKeys
 
 /// The ads configuration. The remote configuration changes it in place, and the store keeps it for the next start.

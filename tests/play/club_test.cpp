@@ -5,6 +5,7 @@
 #include "game/house/my_dancer.hpp"
 #include "game/house/my_table.hpp"
 #include "game/house/popup_info_table.hpp"
+#include "game/house/random_looks.hpp"
 #include "game/puzzle/game_manager.hpp"
 #include "play/club_visit.hpp"
 #include "play/game_test.hpp"
@@ -150,7 +151,6 @@ TEST_F(Club, ATipBuysOneWholeDance) {
 }
 
 TEST_F(Club, LeavingEndsTheDanceAndReturnsToTheLevel) {
-  setPref("CurrentTubeId", 11);
   visit(600);
   press("BtnTip");
   press("BtnBack");
@@ -164,6 +164,17 @@ TEST_F(Club, LeavingEndsTheDanceAndReturnsToTheLevel) {
   EXPECT_EQ(danceOf(0), "Idle");
   EXPECT_FALSE(dancers().light->running());
   EXPECT_FALSE(table(2).UIAds->activeSelf()) << "no sign promises an ad where a tap takes gold";
+}
+
+TEST_F(Club, TheDancersFollowTheSkinAndTheSoundSetting) {
+  setPref("CurrentTubeId", 11);
+  setPref("Sound", 0);
+  visit(300);
+  for (const auto& place : dancers().MyDancer)
+    EXPECT_TRUE(place->object().getInChildren<game::RandomClothes>()->isWitch);
+  press("BtnTip");
+  EXPECT_THAT(danceOf(0), StartsWith("dancing"));
+  EXPECT_FALSE(dancers().DancingMusic->isPlaying());
 }
 
 TEST_F(Club, EveryOfferIsInReachOnEveryScreenAndThePopupHoldsTheCamera) {

@@ -3,6 +3,7 @@
 #include "game/house/character_controller.hpp"
 #include "game/house/character_state.hpp"
 #include "game/house/customer_controller.hpp"
+#include "game/house/my_customers.hpp"
 #include "game/house/random_looks.hpp"
 #include "game/puzzle/game_manager.hpp"
 #include "scenes/people/dancers.hpp"
@@ -100,6 +101,8 @@ TEST_F(People, EmptyListsAndMissingPartsHarmNothing) {
   look.ChangeColorHair(engine::kWhite);
   look.ChangeColorClothes(-1);
   spawn<game::RandomClothes>([](game::RandomClothes& clothes) { clothes.isGirl = true; });
+  spawn<game::MyCustomers>([&](game::MyCustomers& guests) { guests.RootSpawnCustomer = {stage}; });
+  spawn<game::MyCustomers>([&](game::MyCustomers& guests) { guests.RootSpawnCustomer = {stage, stage, stage}; });
   spawn<game::RandomPlayer>();
   spawn<game::RandomColor>();
   spawn<game::Customer>().OnSitDown();

@@ -12,9 +12,12 @@ using Pours = std::vector<std::pair<int, int>>;
 
 bool boardTakesTaps() { return std::ranges::any_of(viewBoard().tubes, &BoardView::Tube::reachable); }
 
-bool leadsOn(std::string_view control) {
-  constexpr std::string_view kWaysOn[] = {"adClose", "nextButton", "BtnLoseIt", "btnClaim", "chest#", "btnContinute"};
-  return std::ranges::any_of(kWaysOn, [control](std::string_view way) { return control.starts_with(way); });
+void tapWayOn(Scenario& game) {
+  const std::vector<Driver::Control> controls = game.driver().controls();
+  for (const char* way : {"adClose", "nextButton", "BtnLoseIt", "btnClaim", "btnContinute", "chest#"}) {
+    const auto found = std::ranges::find_if(controls, [way](const auto& each) { return each.name.starts_with(way); });
+    if (found != controls.end()) return game.tap(found->name);
+  }
 }
 
 Pours solution() {
@@ -73,11 +76,7 @@ void goToNextLevel(Scenario& game) {
   constexpr double kGlanceSeconds = 0.5;
   for (int glance = 0; glance < kPatience; ++glance) {
     if (!viewBoard().won && boardTakesTaps()) return;
-    for (const auto& control : game.driver().controls()) {
-      if (!leadsOn(control.name)) continue;
-      game.tap(control.name);
-      break;
-    }
+    tapWayOn(game);
     game.run(kGlanceSeconds);
   }
   throw std::runtime_error("no way on to the next level among: " + game.driver().controlNames());

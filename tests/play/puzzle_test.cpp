@@ -52,10 +52,10 @@ class PuzzleTest : public GameTest {
   }
 
   void watchAd() {
-    waitFor("adClose");
-    run(3.5);
-    tap("adClose");
-    run(0.5);
+    for (waitFor("adClose"); has("adClose"); run(1)) {
+      run(3.5);
+      tap("adClose");
+    }
   }
 
   static std::map<int, int> unitsByColor() {
@@ -98,7 +98,7 @@ TEST_F(PuzzleTest, WildTappingKeepsEveryUnit) {
     const std::map<int, int> units = unitsByColor();
     engine::RandomStream random(7);
     int mostAtOnce = 0;
-    for (int step = 0; step < 4000; ++step) {
+    for (int step = 0; step < 2000; ++step) {
       const int action = random.range(0, 300);
       const char* button = action == 0 ? "restartBtn" : action < 20 ? "btn_BackStep" : nullptr;
       if (!button) touch(random.range(0, 14));

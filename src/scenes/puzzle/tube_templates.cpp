@@ -32,6 +32,7 @@ constexpr const char* kSkins[game::PrefsUtils::kSkinCount] = {"classic", "wine",
 const engine::Rect kArtFrame{-0.6f, -0.3f, 1.2f, 4.2f};
 constexpr float kShelfTop = -0.2f;
 constexpr float kDancerScale = 1.75f;
+constexpr float kDancerDepth = 1;  ///< Behind the glass of its neighbours, and before the shelf.
 
 std::string artPath(int skin) { return fmt::format("tubes/{}", kSkins[skin - 1]); }
 std::string maskPath(int skin) { return artPath(skin) + "_inside"; }
@@ -132,7 +133,7 @@ void addCharacter(game::Tube& tube, int skin) {
     for (int color = 1; color <= game::kColorCount; ++color) colors.push_back(board.plainColor(color));
     tube.Character = addTubeDancer(tube.object(), Costume(std::max(skin - kFirstCharacterSkin, 0)), colors);
   }
-  tube.Character->localPosition = {0, kShelfTop, -2};
+  tube.Character->localPosition = {0, kShelfTop, kDancerDepth};
   tube.Character->localScale = Vec3(kDancerScale);
   tube.Character->hide();
 }

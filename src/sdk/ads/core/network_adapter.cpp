@@ -87,7 +87,14 @@ bool NetworkAdapter::showGift(const std::string& placement, float timeDelay, AdC
 
 void NetworkAdapter::tryLoadBanner(AdPlacementBanner& adpl) { answerOnce(adpl.cbLoad, AD_LOAD_FAIL); }
 
-void NetworkAdapter::loadBanner(const std::string&, bool, AdCallBack cb) { cb(AD_LOAD_FAIL); }
+void NetworkAdapter::loadBanner(const std::string& placement, bool, AdCallBack cb) {
+  AdPlacementBanner* record = getPlBanner(placement, kNormalBanner);
+  if (!record) return cb(AD_LOAD_FAIL);
+  record->cbLoad = std::move(cb);
+  if (record->isLoading) return;
+  record->countLoad = record->adECPM.idxCurrEcpm = 0;
+  tryLoadBanner(*record);
+}
 
 bool NetworkAdapter::showBanner(const std::string&, bool, int, int, AdCallBack cb, float, bool) {
   cb(AD_LOAD_FAIL);

@@ -17,6 +17,7 @@ class NetworkAdapter : public AdsBase, protected FullScreenNetwork {
   void AdsAwake() override { isEnable = true; }
 
   void tryLoadBanner(AdPlacementBanner& adpl) override;
+  /// Starts `tryLoadBanner` at the top of the ladder. A load in flight answers `cb` in place of its own.
   void loadBanner(const std::string& placement, bool isCollapse, AdCallBack cb) override;
   bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallBack cb, float dxCenter,
                   bool highP = false) override;

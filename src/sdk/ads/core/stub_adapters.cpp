@@ -5,21 +5,8 @@
 #include "sdk/ads/core/ads_helper.hpp"
 #include "sdk/ads/core/ads_process_cb.hpp"
 #include "sdk/shell/game_res.hpp"
-#include "sdk/shell/sdk_util.hpp"
 
 namespace zuvizi::sdk {
-
-void AdsIron::loadBanner(const std::string& placement, bool, AdCallBack cb) {
-  AdPlacementBanner* record = getPlBanner(placement, kNormalBanner);
-  if (!record) {
-    SdkUtil::logd("ads bn {} iron loadBanner not pl", placement);
-    return cb(AD_LOAD_FAIL);
-  }
-  record->cbLoad = std::move(cb);
-  if (record->isLoading) return SdkUtil::logd("ads bn {} iron loadBanner isloading", placement);
-  record->countLoad = 0;
-  tryLoadBanner(*record);
-}
 
 engine::Routine AdsIron::waitCheckLoadBannerErr(engine::Ref<AdPlacementBanner> adpl) {
   co_await engine::seconds(85);

@@ -14,7 +14,6 @@ class StubAdapter : public NetworkAdapter {
 class AdsIron : public StubAdapter {
  public:
   std::string getname() const override { return "iron"; }
-  void loadBanner(const std::string& placement, bool isCollapse, AdCallBack cb) override;
 
   /// What the network's start would set off: the first loads, and the parked banners.
   void SdkInitializationCompletedEvent();

@@ -19,7 +19,6 @@ class AdsMax : public NetworkAdapter {
   void InitAds() override;
 
   void tryLoadBanner(AdPlacementBanner& adpl) override;
-  void loadBanner(const std::string& placement, bool isCollapse, AdCallBack cb) override;
   /// A width below -1 asks for an adaptive banner as wide as the screen.
   bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallBack cb, float dxCenter,
                   bool highP = false) override;

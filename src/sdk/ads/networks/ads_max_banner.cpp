@@ -33,15 +33,6 @@ float shownWidth(int width) {
 
 }  // namespace
 
-void AdsMax::loadBanner(const std::string& placement, bool, AdCallBack cb) {
-  AdPlacementBanner* record = getPlBanner(placement, kNormalBanner);
-  if (!record) return cb(AD_LOAD_FAIL);
-  record->cbLoad = std::move(cb);
-  if (record->isLoading) return;
-  record->countLoad = record->adECPM.idxCurrEcpm = 0;
-  tryLoadBanner(*record);
-}
-
 void AdsMax::tryLoadBanner(AdPlacementBanner& adpl) {
   const AdECPMItem* rung = adpl.adECPM.current();
   if (!isAdsInited || adpl.countLoad >= toTryLoad || !rung) return answerOnce(adpl.cbLoad, AD_LOAD_FAIL);

@@ -155,15 +155,6 @@ bool SlotPluginAdapter::requestBanner(const AdPlacementBanner& record, const std
   return plugin != nullptr;
 }
 
-void SlotPluginAdapter::loadBanner(const std::string& placement, bool, AdCallBack cb) {
-  AdPlacementBanner* record = getPlBanner(placement, kNormalBanner);
-  if (!record) return cb(AD_LOAD_FAIL);
-  record->cbLoad = std::move(cb);
-  if (record->isLoading) return;
-  record->countLoad = record->adECPM.idxCurrEcpm = 0;
-  tryLoadBanner(*record);
-}
-
 void SlotPluginAdapter::tryLoadBanner(AdPlacementBanner& adpl) {
   const AdECPMItem* rung = adpl.adECPM.current();
   adpl.isloaded = false;

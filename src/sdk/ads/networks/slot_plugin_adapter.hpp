@@ -20,7 +20,6 @@ class SlotPluginAdapter : public NetworkAdapter {
   void initGift() override;
 
   void tryLoadBanner(AdPlacementBanner& adpl) override;
-  void loadBanner(const std::string& placement, bool isCollapse, AdCallBack cb) override;
   bool showBanner(const std::string& placement, bool isCollapse, int pos, int width, AdCallBack cb, float dxCenter,
                   bool highP = false) override;
   void hideBanner() override;

@@ -150,6 +150,7 @@ void buildBanner(Object& root, const Banner& banner) {
 
   Object& expansion = addPoster(root, banner, kStripHeight);
   Button& fold = addRoundButton(expansion, "adCollapse", "icons/chevron_down", at(kTopRight, {-56, -56}, {68, 74}));
+  if (banner.edge == Banner::Edge::Top) fold.object().find("Icon")->rotate({0, 0, 180});
   fold.onClick(expansion.owned([&expansion, collapsed = banner.collapsed] {
     expansion.hide();
     if (collapsed) collapsed();

@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "sdk/ads/core/ads_base.hpp"
 #include "sdk/ads/core/network_keys.hpp"
+#include "sdk/ads/inscene/google_helper.hpp"
 #include "sdk/analytics/ads_parse.hpp"
 
 namespace zuvizi::sdk {
@@ -76,7 +77,10 @@ void takeLowFloorPlacements(const std::string& placements) {
   if (AdsBase* adapter = find(&AdsHelper::adsAdmobMyLower)) adapter->initIdLow(placements);
 }
 
-void takeImmersiveIds(const std::string& ids) { engine::prefs().setString("mem_list_ids_low", ids); }
+void takeImmersiveIds(const std::string& ids) {
+  engine::prefs().setString("mem_list_ids_low", ids);
+  if (GoogleHelper::Instance) GoogleHelper::Instance->initListIds(ids);
+}
 
 }  // namespace
 

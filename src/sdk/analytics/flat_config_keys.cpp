@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "game/puzzle/prefs_utils.hpp"
 #include "sdk/ads/core/ads_helper.hpp"
+#include "sdk/ads/inscene/ad_audio_helper.hpp"
 #include "sdk/analytics/analytics_keys.hpp"
 #include "sdk/analytics/fir_helper.hpp"
 #include "sdk/analytics/fir_parser_other_config.hpp"
@@ -36,6 +37,14 @@ void logXaduStatus(int status) { engine::log("didaz: fir cf_trathai_xadu={}", st
 
 void takeRevenuePercent(int percent) { FIRhelper::shared().perPostAdVa = percent; }
 
+void takeAudioMobPlays(int plays) {
+  if (AdAudioHelper::Instance) AdAudioHelper::Instance->CfCountShowAudioMob = plays;
+}
+
+void takeAudioRotation(const std::string& rotation) {
+  if (AdAudioHelper::Instance) AdAudioHelper::Instance->initListAdAu(rotation);
+}
+
 constexpr Mirror kServiceKeys[] = {
     {.remoteKey = "level_show_request_IDFA_iOS",
      .storedKey = kTrackingRequestLevel.key,
@@ -61,11 +70,11 @@ constexpr Mirror kServiceKeys[] = {
     {"cf_per_post_adva", Mirror::kInteger, AnalyticsKeys::kRevenuePercent.key, takeRevenuePercent},
     {"time_splash_scr"},
     {"cf_show_first_open"},
-    {"cf_count_show_aodiomob"},
+    {.remoteKey = "cf_count_show_aodiomob", .onInteger = takeAudioMobPlays},
     {"cf_time_close_ntfull"},
     {"cf_time_close_ntfull2"},
     {"cf_show_langage"},
-    {"cf_list_adaudio", Mirror::kText},
+    {.remoteKey = "cf_list_adaudio", .kind = Mirror::kText, .onText = takeAudioRotation},
 };
 
 constexpr Mirror kGameKeys[] = {

@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-constexpr float kFallShareOfLife = 0.15f;
+constexpr float kFallShareOfLife = 0.11f;
 
 }  // namespace
 

@@ -161,10 +161,10 @@ Object& addTaproom(Object& parent) {
   model.roundedBox({11.8f, 0.36f, 2.8f}, 0.1f, rgb(0xa8643c)).at(0, kFloor + 3, 5.4f);
   model.box({11, 0.06f, 0.06f}, kWarmLight).glowing().at(0, kFloor + 2.88f, 4.3f);
   for (const float x : {-3.9f, -1.3f, 1.3f, 3.9f}) stool(model, x, 2.4f);
-  for (const float x : {-3.9f, 3.9f}) pendant(model, {x, 7, 3.5f});
+  for (const float x : {-3.2f, 3.2f}) pendant(model, {x, 7, 3.5f});
 
   Object& room = finish(parent, "Taproom", model);
-  for (const float x : {-3.9f, 3.9f}) addLamp(room, {x, 6, 3}, kWarmLight, 11, 0.9f);
+  for (const float x : {-3.2f, 3.2f}) addLamp(room, {x, 6, 3}, kWarmLight, 11, 0.9f);
   addLamp(room, {0, -2, 1}, rgb(0xff9a70), 10, 0.6f);
   addLamp(room, {0, 3.5f, 6}, rgb(0xffb0a0), 14, 0.8f);
   return room;

@@ -18,6 +18,7 @@ using engine::Vec3;
 /// A whole picture, about the origin. Screens of another shape crop it.
 const Vec2 kPictureSize{9, 16};
 constexpr float kEyeDistance = 14;
+constexpr float kRiseOnWideScreens = 0.9f;
 
 /// Lets its camera see as much of the picture as it can without seeing past it.
 class Cover : public engine::Component {
@@ -28,6 +29,8 @@ class Cover : public engine::Component {
     auto& camera = object().require<engine::Camera>();
     camera.orthographicSize = std::min(kPictureSize.y, kPictureSize.x / engine::Screen::aspect()) / 2;
     camera.fieldOfView = 2 * glm::degrees(std::atan(camera.orthographicSize / kEyeDistance));
+    // A wide screen loses mostly floor, so that lamps and moons do not end up behind the HUD.
+    object().localPosition.y = kRiseOnWideScreens * (kPictureSize.y / 2 - camera.orthographicSize);
   }
 };
 
@@ -75,8 +78,8 @@ std::vector<Diorama> dioramas() {
        rgb(0xffc98a),
        {{"lounge_counter", {0, -8}, standing, 0.08f},
         {"garland", {0, 7.1f}, hanging, 0.1f},
-        {"pendant", {-3.15f, 8.2f}, hanging, 0.16f, 1.1f},
-        {"pendant", {3.15f, 8.2f}, hanging, 0.16f, 1.1f},
+        {"pendant", {-2.7f, 8.2f}, hanging, 0.16f, 1.1f},
+        {"pendant", {2.7f, 8.2f}, hanging, 0.16f, 1.1f},
         {"leaves", {-4.3f, -7.2f}, standing, 0.24f, 1.5f},
         {"leaves", {4.3f, -7.4f}, standing, 0.24f, 1.5f, -1}}},
       {"rooftop",

@@ -251,6 +251,41 @@ TEST_F(PuzzleTest, ABonusLevelShowsALockedSkinAndEndsInADance) {
   EXPECT_THAT(events(), Contains("ranking_win_015"));
 }
 
+TEST_F(PuzzleTest, ADailyRunEndsOnceAndUndoBringsBackATubeThatDanced) {
+  writeLevel("Level_2_Daily/Level_1.txt", {{1, 1, 1, 0}, {1, 0, 0, 0}, {2, 2, 2, 0}, {2, 0, 0, 0}});
+  enter(5);
+  PrefsUtils::IsPlayDailyLevel.set(true);
+  board().LoadLevel(1, false);
+  pour(*this, 1, 0);
+  run(1);
+  EXPECT_TRUE(tube(0).Character->activeSelf());
+  EXPECT_EQ(PrefsUtils::Timers(), 1000);
+  undo();
+  EXPECT_TRUE(tube(0).MainTube->activeSelf());
+
+  startPour(*this, 1, 0);
+  startPour(*this, 3, 2);
+  settle(*this);
+  EXPECT_EQ(log.count("End daily level"), 1);
+  EXPECT_EQ(PrefsUtils::Level1(), 5);
+  PrefsUtils::MoveCount.set(3);
+  board().AddPoints();
+  EXPECT_EQ(board().PointThisLevel, 2 * 1000 + 197 * 200);
+}
+
+TEST_F(PuzzleTest, TheOldestVariantShowsItsGoalsAndPoursOneUnit) {
+  platform::writeFile(data / "Level_2_E/Level_3.txt", R"({"requireData":[{"_items":[0,3,3,3]},{"_items":[3,3,3,3]}],
+      "data":[{"_items":[3,3,3,0]},{"_items":[3,0,0,0]}]})");
+  enter(3);
+  EXPECT_FALSE(board().goalGroup->activeSelf());
+  PrefsUtils::Mode.set(kSingleUnitWithGoals);
+  board().LoadLevel(3, true);
+  EXPECT_EQ(board().requireTubes.size(), 1u);
+  EXPECT_TRUE(board().goalGroup->activeSelf());
+  pour(*this, 0, 1);
+  EXPECT_EQ(shownTubes(), (Tubes{{3, 3, 0, 0}, {3, 3, 0, 0}}));
+}
+
 TEST_F(PuzzleTest, TheDailyClockCostsATubeItsPoints) {
   enter(5);
   board().IsStartPlay = true;

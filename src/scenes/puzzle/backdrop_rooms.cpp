@@ -186,7 +186,7 @@ Object& addCellar(Object& parent) {
     barrel(model, {side * 4.2f, kFloor + 1.2f, 3.2f});
     candle(model, {side * 5.2f, 2.6f, 5.2f});
   }
-  const Vec3 hoop{0, 7.3f, 4.5f};
+  const Vec3 hoop{0, 6.7f, 4.5f};
   model.torus(1.7f, 0.09f, rgb(0x2a2034), 12, 4).at(hoop);
   for (int arm = 0; arm < 5; ++arm) {
     const Vec3 holder = hoop + engine::euler(0, arm * 72.f, 0) * Vec3(0, 0, 1.7f);

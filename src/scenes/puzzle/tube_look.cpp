@@ -79,7 +79,7 @@ void TubeLook::slosh() {
 
 void TubeLook::levelLiquid(float units, float tilt) {
   const Vec3 origin = tube->MainTube->position();
-  const float scale = tube->object().localScale.x;
+  const float scale = glm::length(Vec3(tube->object().worldMatrix()[0]));
   const auto surfaceOf = [&](float amount) {
     return vessel->surface(vessel->volumeAt(amount * kUnitHeight), std::abs(tilt));
   };

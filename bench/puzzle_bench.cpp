@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <set>
+
 #include "game/puzzle/check_level_valid.hpp"
 #include "game/puzzle/level_generator.hpp"
 #include "play/board_view.hpp"
@@ -13,7 +15,7 @@ void SolveGeneratedLevels(benchmark::State& state) {
     unsolvable = "unsolvable:";
     for (int level = 4; level <= 3000; ++level) {
       const auto tubes = game::LevelGenerator::levelNumbered(level).data;
-      if (game::CheckLevelValid::solve(tubes).empty()) unsolvable += fmt::format(" {}", level);
+      if (game::CheckLevelValid::solve(tubes).empty()) unsolvable += " " + std::to_string(level);
     }
   }
   state.SetLabel(unsolvable);

@@ -180,8 +180,10 @@ TEST_F(PuzzleTest, ARestartEndsThePoursAndTheSelectionOfItsLevel) {
 }
 
 TEST_F(PuzzleTest, NoLevelIsWonAfterThePlayerHasLeftForTheRoom) {
-  play({{1, 1, 1, 0}, {1, 0, 0, 0}});
-  startPour(*this, 0, 1);
+  play({{1, 1, 1, 2}, {2, 2, 2, 1}, {}});
+  pour(*this, 0, 2);
+  pour(*this, 1, 0);
+  startPour(*this, 2, 1);
   tap("back");
   run(5);
   EXPECT_FALSE(viewBoard().won);
@@ -252,10 +254,11 @@ TEST_F(PuzzleTest, ABonusLevelShowsALockedSkinAndEndsInADance) {
 }
 
 TEST_F(PuzzleTest, ADailyRunEndsOnceAndUndoBringsBackATubeThatDanced) {
-  writeLevel("Level_2_Daily/Level_1.txt", {{1, 1, 1, 0}, {1, 0, 0, 0}, {2, 2, 2, 0}, {2, 0, 0, 0}});
+  writeLevel("Level_2_Daily/Level_1.txt", {{1, 1, 1, 2}, {2, 2, 2, 1}, {}, {}});
   enter(5);
   PrefsUtils::IsPlayDailyLevel.set(true);
   board().LoadLevel(1, false);
+  pour(*this, 0, 2);
   pour(*this, 1, 0);
   run(1);
   EXPECT_TRUE(tube(0).Character->activeSelf());
@@ -263,8 +266,9 @@ TEST_F(PuzzleTest, ADailyRunEndsOnceAndUndoBringsBackATubeThatDanced) {
   undo();
   EXPECT_TRUE(tube(0).MainTube->activeSelf());
 
-  startPour(*this, 1, 0);
-  startPour(*this, 3, 2);
+  pour(*this, 1, 3);
+  startPour(*this, 3, 0);
+  startPour(*this, 2, 1);
   settle(*this);
   EXPECT_EQ(log.count("End daily level"), 1);
   EXPECT_EQ(PrefsUtils::Level1(), 5);
@@ -342,6 +346,18 @@ TEST_F(PuzzleTest, ThePlanChoosesTheSourceAndWhatIsBrokenGivesWay) {
   }
   EXPECT_TRUE(log.contains("Level_8.txt is not valid"));
   EXPECT_TRUE(log.contains("level plan is not valid"));
+}
+
+TEST_F(PuzzleTest, WhatTheDesignersToolWritesIsServedAndCanBeCheckedOnTheBoard) {
+  boot();
+  board().RenLevelNew(2, 3, 6);
+  EXPECT_FALSE(std::filesystem::exists(data / "Level_2_E/Level_3.txt"));
+  board().LoadLevel(2, true);
+  board().testLevelPass = true;
+  frame();
+  EXPECT_EQ(board().leveData, LevelGenerator::SimpleGenerateLevel(1, 6));
+  EXPECT_TRUE(log.contains("tube count = 8"));
+  EXPECT_TRUE(log.contains("is passsssssssss = True"));
 }
 
 TEST_F(PuzzleTest, TheDownloaderWritesOnlyPlainNamesAndOnlyAfterASuccess) {

@@ -120,7 +120,7 @@ void addStream(game::Tube& tube) {
   look.ribbon = object.add<engine::MeshRenderer>(nullptr, engine::makeMaterial("stream"));
   look.ribbon->sortingOrder = kStreamOrder;
   look.ribbon->setEnabled(false);
-  tube.AudioPouring = tube.object().add<engine::AudioSource>(engine::loadAudioClip("pour"), true);
+  tube.AudioPouring = tube.object().add<engine::AudioSource>(engine::loadAudioClip("pour"));
 }
 
 /// A skin with no character of its own has dancers only in the daily level.

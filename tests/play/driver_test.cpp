@@ -4,16 +4,18 @@
 #include "platform/files.hpp"
 #include "platform/json.hpp"
 #include "play/commands.hpp"
+#include "play/puzzle_player.hpp"
 #include "play/scenario.hpp"
 
 namespace test {
 namespace {
 
-/// The answers to a script that begins in the room of a new game.
+/// The answers to a script that begins at the first level of a new game.
 std::vector<Json> play(const std::vector<std::string>& script, const DriverOptions& options) {
   Scenario game;
   game.options = options;
   game.boot();
+  enterLevel(game);
   std::vector<Json> answers;
   for (const std::string& line : script) answers.push_back(Json::parse(answerCommand(game.driver(), line)));
   game.driver().quit();
@@ -22,8 +24,6 @@ std::vector<Json> play(const std::vector<std::string>& script, const DriverOptio
 
 TEST(PlaytestThreads, OneSeedAndClockGiveTheSameAnswers) {
   const std::vector<std::string> script = {R"(["screen"])",
-                                           R"(["tap", "_newmode"])",
-                                           R"(["wait", 5])",
                                            R"(["board"])",
                                            R"(["tap", "Tube0"])",
                                            R"(["tap", "Tube1"])",

@@ -2,6 +2,7 @@
 #include "game/screens/ad_breaks.hpp"
 #include "platform/files.hpp"
 #include "play/game_test.hpp"
+#include "play/puzzle_player.hpp"
 #include "sdk/ads/core/ads_helper.hpp"
 #include "sdk/analytics/fir_helper.hpp"
 
@@ -15,12 +16,9 @@ class RemoteConfig : public GameTest {
     return Json::parse(platform::readFile(root / "docs/remote_config.sample.json").value());
   }
 
-  std::vector<std::array<int, 4>> enterLevel() {
-    waitAndTap("_newmode");
-    waitFor("Tube0");
-    std::vector<std::array<int, 4>> slots;
-    for (const auto& tube : viewBoard().tubes) slots.push_back(tube.slots);
-    return slots;
+  Tubes enterLevel() {
+    test::enterLevel(*this);
+    return shownTubes();
   }
 
   /// Asks for the win screen's interstitial each second until one shows, and closes it.

@@ -101,27 +101,32 @@ TEST_F(RemoteConfig, AFileThatIsNoJsonLeavesALogLineAndAPlayableGame) {
   EXPECT_FALSE(enterLevel().empty());
 }
 
+/// The pointers to everything in a value, the one to the whole last.
+std::set<std::string, std::greater<>> placesIn(const Json& value) {
+  std::set<std::string, std::greater<>> places = {""};
+  const Json leaves = value.flatten();
+  for (const auto& [leaf, ignored] : leaves.items()) {
+    for (Json::json_pointer place(leaf); !place.empty(); place.pop_back()) places.insert(place.to_string());
+  }
+  return places;
+}
+
 /// The sample with this value at each of its places in turn.
 class SpoiltRemoteConfig : public RemoteConfig, public testing::WithParamInterface<const char*> {};
 
 TEST_P(SpoiltRemoteConfig, LeavesAPlayableGameAtThisStartAndTheNext) {
-  const Json wrong = Json::parse(GetParam());
-  const Json leaves = sample().flatten();
-  std::vector<std::string> places;
-  for (const auto& [pointer, value] : leaves.items()) {
-    for (auto place = Json::json_pointer(pointer); !place.empty(); place.pop_back()) {
-      if (std::ranges::count(places, place.to_string()) == 0) places.push_back(place.to_string());
-    }
-  }
-
   boot();
-  auto& service = engine::sdk<platform::RemoteConfig>();
-  for (const std::string& place : places) {
-    Json values = sample();
-    values[Json::json_pointer(place)] = wrong;
-    setRemoteConfig(values);
-    service.fetch(0, [&](bool) { service.activate([] { zuvizi::sdk::FIRhelper::Instance->parserConfig(); }); });
-    run(0.3);
+  const Json all = sample();
+  for (const auto& [key, good] : all.items()) {
+    // A key is served alone and spoilt as a whole last, so that no good value replaces what it has left in the store.
+    for (const std::string& place : placesIn(good)) {
+      Json spoilt = good;
+      spoilt[Json::json_pointer(place)] = Json::parse(GetParam());
+      setRemoteConfig({{key, spoilt}});
+      auto& service = engine::sdk<platform::RemoteConfig>();
+      service.fetch(0, [&](bool) { service.activate([] { zuvizi::sdk::FIRhelper::Instance->parserConfig(); }); });
+      run(0.3);
+    }
   }
   EXPECT_TRUE(log.contains("didaz: fir ex="));
   EXPECT_FALSE(enterLevel().empty());

@@ -25,8 +25,8 @@ std::vector<Json> play(const std::vector<std::string>& script, const DriverOptio
 TEST(PlaytestThreads, OneSeedAndClockGiveTheSameAnswers) {
   const std::vector<std::string> script = {R"(["screen"])",
                                            R"(["board"])",
-                                           R"(["tap", "Tube0"])",
                                            R"(["tap", "Tube1"])",
+                                           R"(["tap", "Tube0"])",
                                            R"(["wait", 8])",
                                            R"(["screen"])",
                                            R"(["pause"])",

@@ -65,12 +65,12 @@ TEST_F(RemoteConfig, ALevelPlanChoosesTheLevelAndStaysInForceOffline) {
   setPref("Level", 12);
   boot();
   const auto twelfth = enterLevel();
-  setPref("Level", 3);
+  setPref("Level", 5);
   run(0.1);
   restart();
   ASSERT_NE(enterLevel(), twelfth);
 
-  setRemoteConfig({{"cf_level_config", {{"levelType", 0}, {"shuffleType", 1}, {"shuffleLevel", {0, 1, 2, 12}}}}});
+  setRemoteConfig({{"cf_level_config", {{"levelType", 2}, {"shuffleType", 1}, {"shuffleLevel", {0, 1, 2, 3, 4, 12}}}}});
   restart();
   EXPECT_EQ(enterLevel(), twelfth);
 

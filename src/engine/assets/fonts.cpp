@@ -1,0 +1,207 @@
+#include "engine/assets/fonts.hpp"
+
+#include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/assets/surface.hpp"
+#include "engine/utf8.hpp"
+#include "platform/fatal_error.hpp"
+
+namespace engine {
+namespace {
+
+/// Text is measured at this size, so that it takes the same room on every screen.
+constexpr int kMeasureSize = 256;
+
+struct Script {
+  char32_t first, last;
+  const char* tag;
+  bool rightToLeft;
+};
+
+constexpr Script kJoiningScripts[] = {
+    {0x0590, 0x05FF, "Hebr", true},  {0x0600, 0x077F, "Arab", true},  {0x0900, 0x097F, "Deva", false},
+    {0x0980, 0x09FF, "Beng", false}, {0x0B80, 0x0BFF, "Taml", false}, {0x0C00, 0x0C7F, "Telu", false},
+    {0x0E00, 0x0E7F, "Thai", false}, {0x0E80, 0x0EFF, "Laoo", false}, {0x1000, 0x109F, "Mymr", false},
+    {0x1780, 0x17FF, "Khmr", false},
+};
+
+const Script* joiningScript(char32_t code) {
+  for (const Script& script : kJoiningScripts) {
+    if (code >= script.first && code <= script.last) return &script;
+  }
+  return nullptr;
+}
+
+bool isInvisible(char32_t code) {
+  return code < 0x20 || (code >= 0x7F && code < 0xA0) || (code >= 0x200B && code <= 0x200F) ||
+         (code >= 0xFE00 && code <= 0xFE0F);
+}
+
+}  // namespace
+
+struct FontFace {
+  TTF_Font* font;
+  int size = kMeasureSize;
+
+  TTF_Font* preparedFor(std::u32string_view text, int pixelsPerEm) {
+    if (std::exchange(size, pixelsPerEm) != pixelsPerEm) TTF_SetFontSize(font, size);
+    const Script* script = joiningScript(text.front());
+    TTF_SetFontScriptName(font, script ? script->tag : "Latn");
+    TTF_SetFontDirection(font, script && script->rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    return font;
+  }
+
+  float measure(std::u32string_view text) {
+    int width = 0;
+    preparedFor(text, kMeasureSize);
+    if (text.size() == 1) {
+      TTF_GlyphMetrics32(font, text.front(), nullptr, nullptr, nullptr, nullptr, &width);
+    } else {
+      TTF_SizeUTF8(font, encodeUtf8(text).c_str(), &width, nullptr);
+    }
+    return float(width) / kMeasureSize;
+  }
+};
+
+namespace {
+
+/// The open fonts. They never change, so all worlds of a process share them.
+class FontLibrary {
+ public:
+  FontLibrary() {
+    TTF_Init();
+    config_ = FcInitLoadConfigAndFonts();
+  }
+
+  ~FontLibrary() {
+    for (const auto& [file, face] : faces_) TTF_CloseFont(face.font);
+    if (config_) FcConfigDestroy(config_);
+    TTF_Quit();
+  }
+
+  const Glyph& glyph(char32_t code, bool bold) {
+    Glyph& known = glyphs_[bold][code];
+    if (known.face) return known;
+    FontFace*& main = mainFaces_[bold];
+    if (!main) main = match("Quicksand", bold, 'a');
+    if (!main) throw platform::FatalError("missing asset: no font is installed (the game uses Quicksand)");
+    FontFace* face = TTF_GlyphIsProvided32(main->font, code) ? main : match("Noto Sans", bold, code);
+    known = {face ? face : main, std::u32string(1, face ? code : U'?')};
+    known.advance = known.face->measure(known.text);
+    return known;
+  }
+
+ private:
+  FontFace* match(const char* family, bool bold, char32_t code) {
+    if (!config_) return nullptr;
+    FcCharSet* characters = FcCharSetCreate();
+    FcCharSetAddChar(characters, code);
+    FcPattern* wanted = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger,
+                                       bold ? FC_WEIGHT_BOLD : FC_WEIGHT_MEDIUM, FC_CHARSET, FcTypeCharSet, characters,
+                                       FC_COLOR, FcTypeBool, FcFalse, nullptr);
+    FcConfigSubstitute(config_, wanted, FcMatchPattern);
+    FcDefaultSubstitute(wanted);
+    FcResult result{};
+    FcPattern* found = FcFontMatch(config_, wanted, &result);
+    FcChar8* file = nullptr;
+    FontFace* face = nullptr;
+    if (found && FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch)
+      face = open(reinterpret_cast<char*>(file));
+    if (found) FcPatternDestroy(found);
+    FcPatternDestroy(wanted);
+    FcCharSetDestroy(characters);
+    return face && TTF_GlyphIsProvided32(face->font, code) ? face : nullptr;
+  }
+
+  FontFace* open(const std::string& file) {
+    if (const auto known = faces_.find(file); known != faces_.end()) return &known->second;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), kMeasureSize);
+    if (!font) return nullptr;
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    return &faces_.emplace(file, FontFace{font}).first->second;
+  }
+
+  FcConfig* config_ = nullptr;
+  std::map<std::string, FontFace> faces_;
+  FontFace* mainFaces_[2] = {};
+  std::unordered_map<char32_t, Glyph> glyphs_[2];
+};
+
+/// The end of the run of `script` that starts at `at`. Words that read from the right stay together, to keep their
+/// order.
+std::size_t runEnd(std::u32string_view text, std::size_t at, const Script& script) {
+  constexpr std::size_t kLongestRun = 32;
+  std::size_t end = at;
+  for (std::size_t i = at; i < text.size() && i < at + kLongestRun; ++i) {
+    if (joiningScript(text[i]) == &script) {
+      end = i + 1;
+    } else if (text[i] != ' ' || !script.rightToLeft) {
+      break;
+    }
+  }
+  return end;
+}
+
+/// The glyph's coverage, cut to its ink with a clear margin, and grown by `thicken`.
+GlyphPicture trimmed(const Bitmap& source, Vec2 penFromTopLeft, float thicken) {
+  const auto coverage = [&](int x, int y) { return source.pixels[(std::size_t(y) * source.width + x) * 4 + 3]; };
+  glm::ivec2 low(source.width, source.height), high(-1);
+  for (int y = 0; y < source.height; ++y) {
+    for (int x = 0; x < source.width; ++x) {
+      if (!coverage(x, y)) continue;
+      low = glm::min(low, {x, y});
+      high = glm::max(high, {x, y});
+    }
+  }
+  if (high.x < 0) return {};
+
+  const int reach = static_cast<int>(std::ceil(thicken)), margin = reach + 2;
+  const glm::ivec2 origin = low - margin, size = high - low + 1 + 2 * margin;
+  Bitmap bitmap(size.x, size.y, withAlpha(kWhite, 0));
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const int strength = static_cast<int>(256 * std::clamp(thicken + 1 - std::hypot(float(dx), float(dy)), 0.f, 1.f));
+      for (int y = low.y; strength > 0 && y <= high.y; ++y) {
+        std::uint8_t* alpha = &bitmap.pixels[(std::size_t(y + dy - origin.y) * size.x + margin + dx) * 4 + 3];
+        for (int x = low.x; x <= high.x; ++x, alpha += 4)
+          *alpha = std::max<int>(*alpha, coverage(x, y) * strength >> 8);
+      }
+    }
+  }
+  return {std::move(bitmap), {float(origin.x) - penFromTopLeft.x, penFromTopLeft.y - float(origin.y + size.y)}};
+}
+
+}  // namespace
+
+std::vector<Glyph> shapeText(std::u32string_view text, bool bold) {
+  static FontLibrary library;
+  std::vector<Glyph> glyphs;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (isInvisible(text[at])) continue;
+    Glyph& glyph = glyphs.emplace_back(library.glyph(text[at], bold));
+    if (const Script* script = joiningScript(glyph.text.front())) {
+      glyph.text = text.substr(at, runEnd(text, at, *script) - at);
+      glyph.advance = glyph.face->measure(glyph.text);
+      at += glyph.text.size() - 1;
+    }
+  }
+  return glyphs;
+}
+
+GlyphPicture drawGlyph(const Glyph& glyph, int pixelsPerEm, float thicken) {
+  TTF_Font* font = glyph.face->preparedFor(glyph.text, pixelsPerEm);
+  const Bitmap line = takeSurface(TTF_RenderUTF8_Blended(font, encodeUtf8(glyph.text).c_str(), {255, 255, 255, 255}));
+  // The picture is moved to hold ink that reaches left of the pen or above the line.
+  int left = 0, top = 0;
+  if (glyph.text.size() == 1) TTF_GlyphMetrics32(font, glyph.text.front(), &left, nullptr, nullptr, &top, nullptr);
+  return trimmed(line, Vec2(std::max(0, -left), std::max(top, TTF_FontAscent(font))), thicken);
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/audio/mixer.hpp"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/log.hpp"
+#include "engine/scene/time.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kChannels = 32;
+
+}  // namespace
+
+class SoundCard {
+ public:
+  static std::unique_ptr<SoundCard> open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0) {
+        Mix_AllocateChannels(kChannels);
+        return std::make_unique<SoundCard>();
+      }
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    log("no sound card, so the game is silent: {}", SDL_GetError());
+    return nullptr;
+  }
+
+  ~SoundCard() {
+    Mix_HaltChannel(-1);
+    for (const auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void play(int channel, const AudioClip& clip, bool loop) {
+    Mix_Chunk*& chunk = chunks_[clip.file];
+    if (!chunk) chunk = Mix_LoadWAV(clip.file.c_str());
+    if (chunk) Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+  }
+
+  void setVolume(int channel, float volume) {
+    Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+  }
+
+ private:
+  std::map<std::filesystem::path, Mix_Chunk*> chunks_;
+};
+
+Mixer::Mixer() = default;
+
+Mixer::~Mixer() = default;
+
+template <class Test>
+void Mixer::stopIf(Test test) {
+  std::erase_if(voices_, [&](const Voice& voice) {
+    if (!test(voice)) return false;
+    if (card_ && voice.channel >= 0) Mix_HaltChannel(voice.channel);
+    return true;
+  });
+}
+
+int Mixer::freeChannel() const {
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (std::ranges::find(voices_, channel, &Voice::channel) == voices_.end()) return channel;
+  }
+  return -1;
+}
+
+float Mixer::loudness(const Voice& voice) const { return masterVolume * voice.source->volume * voice.volumeScale; }
+
+void Mixer::play(const AudioSource& source, const AudioClipPtr& clip, float volumeScale, bool oneShot) {
+  if (!oneShot) stopIf([&](const Voice& voice) { return voice.source == &source && !voice.oneShot; });
+  // The card is opened at the first sound, so that it does not hold up the first frame.
+  if (std::exchange(useSoundCard, false)) card_ = SoundCard::open();
+
+  const Voice voice{&source,      volumeScale, oneShot, !oneShot && source.loop, Time::unscaledNow() + clip->length,
+                    freeChannel()};
+  voices_.push_back(voice);
+  if (!card_ || voice.channel < 0) return;
+  card_->setVolume(voice.channel, loudness(voice));
+  card_->play(voice.channel, *clip, voice.loop);
+}
+
+void Mixer::stop(const AudioSource& source) {
+  stopIf([&](const Voice& voice) { return voice.source == &source; });
+}
+
+bool Mixer::isPlaying(const AudioSource& source) const {
+  return std::ranges::find(voices_, &source, &Voice::source) != voices_.end();
+}
+
+void Mixer::update() {
+  // A voice that has run out is only forgotten: the card may still be playing its last moment.
+  std::erase_if(voices_, [](const Voice& voice) { return !voice.loop && Time::unscaledNow() >= voice.endTime; });
+  for (const Voice& voice : voices_) {
+    if (card_ && voice.channel >= 0) card_->setVolume(voice.channel, loudness(voice));
+  }
+}
+
+void Mixer::setPaused(bool paused) {
+  if (card_) paused ? Mix_Pause(-1) : Mix_Resume(-1);
+}
+
+}  // namespace engine

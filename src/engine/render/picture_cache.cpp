@@ -1,0 +1,173 @@
+#include "engine/render/picture_cache.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kAtlasSide = 2048;
+constexpr int kLargestInAtlas = 400;
+constexpr float kLargestSide = 2560;
+constexpr unsigned kIdleFrames = 1200;
+constexpr float kOutlineEms = 0.075f;
+
+// Sizes go up in steps of the square root of 2, so that something that grows is drawn anew only a few times. Small
+// pictures are made finer than the screen, which keeps them crisp between pixels.
+constexpr float kSmallPicture = 160;
+
+int sizeStep(float pixels) {
+  const float wanted = std::clamp(pixels, 12.f, kLargestSide) * (pixels < kSmallPicture ? 1.35f : 0.9f);
+  return static_cast<int>(std::ceil(2 * std::log2(wanted)));
+}
+
+float pixelsAt(int step) { return std::min(std::exp2(float(step) / 2), kLargestSide); }
+
+/// Premultiplied, bottom row first, and with its edge repeated `border` times all round.
+std::vector<std::uint8_t> prepared(const Bitmap& bitmap, int border) {
+  std::vector<std::uint8_t> bytes(std::size_t(bitmap.width + 2 * border) * (bitmap.height + 2 * border) * 4);
+  std::uint8_t* out = bytes.data();
+  for (int y = bitmap.height - 1 + border; y >= -border; --y) {
+    const std::uint8_t* row = &bitmap.pixels[std::size_t(std::clamp(y, 0, bitmap.height - 1)) * bitmap.width * 4];
+    for (int x = -border; x < bitmap.width + border; ++x) {
+      const std::uint8_t* pixel = row + std::clamp(x, 0, bitmap.width - 1) * 4;
+      for (int channel = 0; channel < 3; ++channel) *out++ = (pixel[channel] * pixel[3] + 127) / 255;
+      *out++ = pixel[3];
+    }
+  }
+  return bytes;
+}
+
+GLuint newTexture(int width, int height, const void* pixels, bool repeat) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  return id;
+}
+
+/// Each pixel is the mean of a square of the source's.
+Bitmap shrunk(const Bitmap& source, int factor) {
+  Bitmap small(std::max(source.width / factor, 1), std::max(source.height / factor, 1));
+  for (int y = 0; y < small.height; ++y) {
+    for (int x = 0; x < small.width; ++x) {
+      Color sum(0);
+      for (int i = 0; i < factor * factor; ++i) {
+        const Color pixel = source.pixel(x * factor + i % factor, y * factor + i / factor);
+        sum += Color(Vec3(pixel) * pixel.a, pixel.a);
+      }
+      if (sum.a > 0) small.setPixel(x, y, {Vec3(sum) / sum.a, sum.a / float(factor * factor)});
+    }
+  }
+  return small;
+}
+
+}  // namespace
+
+PictureCache::PictureCache(std::function<void()> flush)
+    : flush_(std::move(flush)), atlas_(newTexture(kAtlasSide, kAtlasSide, nullptr, false)) {
+  emptyAtlas();
+}
+
+PictureCache::~PictureCache() {
+  for (const auto& [key, entry] : entries_) {
+    if (entry.picture.texture != atlas_) glDeleteTextures(1, &entry.picture.texture);
+  }
+  glDeleteTextures(1, &atlas_);
+}
+
+Picture PictureCache::sprite(const SpritePtr& sprite, float scale, bool alone) {
+  const float longest = std::max(sprite->size.x, sprite->size.y);
+  const int step = sizeStep(longest * scale);
+  const int shrink = std::max(1, static_cast<int>(longest / pixelsAt(step)));
+  const std::tuple<const void*, int, bool> key(sprite.get(), sprite->texture ? shrink : step, alone);
+  auto found = entries_.find(key);
+  if (found == entries_.end()) {
+    const Bitmap bitmap =
+        sprite->texture && shrink > 1 ? shrunk(*sprite->texture, shrink) : rasterize(*sprite, pixelsAt(step) / longest);
+    const Picture picture = store(bitmap, alone);
+    found = entries_.emplace(key, Entry{picture, sprite}).first;
+  }
+  found->second.lastFrame = frame_;
+  return found->second.picture;
+}
+
+Picture PictureCache::glyph(const Glyph& glyph, float pixelsPerEm, bool outline) {
+  const float largest = kLargestInAtlas / std::max(1.3f, glyph.advance + 0.3f);
+  const int size = static_cast<int>(std::min(pixelsAt(sizeStep(pixelsPerEm)), largest));
+  const std::tuple<const FontFace*, int, bool, std::u32string> key(glyph.face, size, outline, glyph.text);
+  if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+
+  const GlyphPicture drawn = drawGlyph(glyph, size, outline ? kOutlineEms * float(size) : 0);
+  Picture picture;
+  if (!drawn.bitmap.pixels.empty() && std::max(drawn.bitmap.width, drawn.bitmap.height) < kAtlasSide / 2) {
+    picture = pack(drawn.bitmap);
+    const Vec2 extent(drawn.bitmap.width, drawn.bitmap.height);
+    picture.glyphBox = Rect::between(drawn.corner / float(size), (drawn.corner + extent) / float(size));
+  }
+  return glyphs_[key] = picture;
+}
+
+unsigned PictureCache::texture(const TexturePtr& texture) {
+  Entry& entry = entries_[{texture.get(), 0, true}];
+  if (!entry.source) {
+    entry = {{newTexture(texture->width, texture->height, prepared(*texture, 0).data(), texture->repeat)}, texture};
+  }
+  entry.lastFrame = frame_;
+  return entry.picture.texture;
+}
+
+Picture PictureCache::store(const Bitmap& bitmap, bool alone) {
+  if (!alone && std::max(bitmap.width, bitmap.height) <= kLargestInAtlas) return pack(bitmap);
+  return {newTexture(bitmap.width, bitmap.height, prepared(bitmap, 0).data(), false)};
+}
+
+Picture PictureCache::pack(const Bitmap& bitmap) {
+  const int width = bitmap.width + 2, height = bitmap.height + 2;
+  auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& each) {
+    return each.height >= height && each.height <= height * 3 / 2 + 8 && each.used + width <= kAtlasSide;
+  });
+  if (shelf == shelves_.end()) {
+    const int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
+    const int shelfHeight = (height + 7) / 8 * 8;
+    if (top + shelfHeight > kAtlasSide) {
+      flush_();
+      emptyAtlas();
+      return pack(bitmap);
+    }
+    shelf = shelves_.insert(shelves_.end(), {top, shelfHeight, 0});
+  }
+
+  glBindTexture(GL_TEXTURE_2D, atlas_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, shelf->used, shelf->y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  prepared(bitmap, 1).data());
+  const Vec2 corner(shelf->used + 1, shelf->y + 1);
+  shelf->used += width;
+  return {atlas_,
+          Rect::between(corner / float(kAtlasSide), (corner + Vec2(bitmap.width, bitmap.height)) / float(kAtlasSide))};
+}
+
+void PictureCache::emptyAtlas() {
+  std::erase_if(entries_, [this](const auto& each) { return each.second.picture.texture == atlas_; });
+  glyphs_.clear();
+  shelves_.clear();
+  white_ = pack(Bitmap(2, 2, kWhite));
+}
+
+void PictureCache::endFrame() {
+  if (++frame_ % 60 != 0) return;
+  std::erase_if(entries_, [this](const auto& each) {
+    const Entry& entry = each.second;
+    if (frame_ - entry.lastFrame < kIdleFrames || entry.picture.texture == atlas_) return false;
+    glDeleteTextures(1, &entry.picture.texture);
+    return true;
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <tuple>
+
+#include "engine/assets/fonts.hpp"
+#include "engine/assets/sprite.hpp"
+
+namespace engine {
+
+/// A picture that OpenGL holds, with premultiplied alpha.
+struct Picture {
+  unsigned texture = 0;
+  Rect uv{0, 0, 1, 1};
+  Rect glyphBox;  ///< For a glyph: where it lies from the pen, in ems.
+};
+
+/// Rasterises sprites and glyphs at the size at which they are shown. The small ones share an atlas, so that a whole
+/// screen of widgets is one draw call.
+class PictureCache {
+ public:
+  /// `flush` has to draw all that is pending; it is called before the atlas is emptied.
+  explicit PictureCache(std::function<void()> flush);
+  ~PictureCache();
+
+  /// `scale` is in pixels for each unit of the natural size. A picture that is `alone` fills a texture of its own.
+  Picture sprite(const SpritePtr& sprite, float scale, bool alone);
+  Picture glyph(const Glyph& glyph, float pixelsPerEm, bool outline);
+  unsigned texture(const TexturePtr& texture);
+  /// A white spot of the atlas.
+  Picture white() const { return white_; }
+
+  /// Frees the textures that have not been drawn for a while.
+  void endFrame();
+
+ private:
+  struct Entry {
+    Picture picture;
+    std::shared_ptr<const void> source;  ///< Keeps the address in the key from being used again.
+    unsigned lastFrame = 0;
+  };
+  struct Shelf {
+    int y, height, used;
+  };
+
+  Picture store(const Bitmap& bitmap, bool alone);
+  Picture pack(const Bitmap& bitmap);
+  void emptyAtlas();
+
+  std::function<void()> flush_;
+  unsigned atlas_ = 0;
+  std::vector<Shelf> shelves_;
+  Picture white_;
+  std::map<std::tuple<const void*, int, bool>, Entry> entries_;
+  std::map<std::tuple<const FontFace*, int, bool, std::u32string>, Picture> glyphs_;
+  unsigned frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/ui/inspect.hpp"
+
+#include "engine/scene/input.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas_walk.hpp"
+#include "engine/ui/text_field.hpp"
+
+namespace engine::ui {
+namespace {
+
+void forEachWidget(const std::function<void(Widget&, const Shown&)>& visitor) {
+  for (const Canvas* canvas : Canvas::all()) {
+    walk(*canvas, Pressing::Ignored, [&](const Shown& shown) {
+      Widget* widget = shown.object->widget();
+      if (widget && widget->enabled()) visitor(*widget, shown);
+    });
+  }
+}
+
+struct Target {
+  Widget* widget;
+  Rect area;  ///< In pixels.
+};
+
+std::vector<Target> tapTargets() {
+  std::vector<Target> targets;
+  forEachWidget([&](Widget& widget, const Shown& shown) {
+    if (widget.blocksTaps) targets.push_back({&widget, boundsOf(widget.rect(), shown.toPixels).clippedTo(shown.clip)});
+  });
+  return targets;
+}
+
+Widget* topmost(const std::vector<Target>& targets, Vec2 pixel) {
+  for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
+    if (target->area.contains(pixel)) return target->widget;
+  }
+  return nullptr;
+}
+
+bool isControl(const Object& object) {
+  const Button* button = object.get<Button>();
+  const TextField* field = object.get<TextField>();
+  return (button && button->running()) || (field && field->running());
+}
+
+}  // namespace
+
+Widget* widgetAt(Vec2 pixel) { return topmost(tapTargets(), pixel); }
+
+std::vector<Control> reachableControls() {
+  const Vec2 kTries[] = {{0.5f, 0.5f}, {0.5f, 0.85f}, {0.5f, 0.15f}, {0.15f, 0.5f}, {0.85f, 0.5f}, {0.03f, 0.5f}};
+  const std::vector<Target> targets = tapTargets();
+  std::vector<Control> controls;
+  for (const Target& target : targets) {
+    if (!isControl(target.widget->object())) continue;
+    for (const Vec2 share : kTries) {
+      const Vec2 pixel = glm::round(target.area.low() + target.area.size() * share);
+      if (topmost(targets, pixel) != target.widget) continue;
+      controls.push_back({target.widget->object().name, pixel});
+      break;
+    }
+  }
+  return controls;
+}
+
+std::vector<std::string> visibleTexts() {
+  std::vector<std::string> texts;
+  forEachWidget([&](Widget& widget, const Shown& shown) {
+    const Rect bounds = boundsOf(widget.rect(), shown.toPixels);
+    const Rect seen = bounds.clippedTo(shown.clip);
+    if (widget.blocksTaps && seen.width > Screen::size().x - 1 && seen.height > Screen::size().y - 1) texts.clear();
+    const auto* label = dynamic_cast<const Label*>(&widget);
+    if (label && !label->text.empty() && (!seen.empty() || shown.clip.contains(bounds.center()))) {
+      texts.push_back(label->text);
+    }
+  });
+  return texts;
+}
+
+}  // namespace engine::ui

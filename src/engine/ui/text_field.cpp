@@ -1,0 +1,60 @@
+#include "engine/ui/text_field.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/time.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/utf8.hpp"
+
+namespace engine::ui {
+namespace {
+
+struct Keyboard {
+  Ref<TextField> owner;
+};
+
+}  // namespace
+
+TextField* TextField::focused() { return perWorld<Keyboard>().owner.get(); }
+
+void TextField::focus() {
+  if (running()) perWorld<Keyboard>().owner = this;
+}
+
+void TextField::setText(std::string_view text) {
+  std::u32string characters = decodeUtf8(text);
+  std::erase_if(characters, [](char32_t code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); });
+  std::string accepted = encodeUtf8(characters.substr(0, std::max(maxLength, 0)));
+  if (accepted == text_) return;
+  text_ = std::move(accepted);
+  if (label) label->text = text_;
+  onChange();
+}
+
+void TextField::eraseLast() {
+  const std::u32string characters = decodeUtf8(text_);
+  if (!characters.empty()) setText(encodeUtf8(characters.substr(0, characters.size() - 1)));
+}
+
+void TextField::onAttach() {
+  if (!object().widget()) object().add<Widget>();
+  object().widget()->blocksTaps = true;
+}
+
+void TextField::onEnable() { focus(); }
+
+void TextField::onFrame() {
+  if (placeholder) placeholder->setActive(text_.empty());
+  if (!caret || !label) return;
+  const float anchor = label->style.align == Align::Left ? 0 : label->style.align == Align::Center ? 0.5f : 1;
+  caret->anchorMin.x = caret->anchorMax.x = anchor;
+  caret->object().localPosition.x = label->textWidth() * (1 - anchor) + caret->size.x;
+  caret->alpha = focused() == this && std::fmod(Time::unscaledNow(), 1) < 0.6 ? 1 : 0;
+}
+
+void TextField::onDisable() {
+  if (focused() == this) perWorld<Keyboard>().owner = nullptr;
+}
+
+}  // namespace engine::ui

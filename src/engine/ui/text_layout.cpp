@@ -1,0 +1,95 @@
+#include "engine/ui/text_layout.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/utf8.hpp"
+
+namespace engine::ui {
+namespace {
+
+using Line = TextLayout::Line;
+
+constexpr float kSmallestShare = 0.5f;
+constexpr float kShrinkStep = 0.96f;
+constexpr std::size_t kLongestText = 4000;
+
+bool isSpace(const Glyph& glyph) { return glyph.text == U" "; }
+
+std::vector<Line> paragraphsOf(const TextRequest& request) {
+  const std::u32string text = decodeUtf8(std::string_view(request.text).substr(0, kLongestText));
+  std::vector<Line> paragraphs;
+  for (std::size_t from = 0; from <= text.size();) {
+    const std::size_t to = std::min(text.find(U'\n', from), text.size());
+    paragraphs.push_back({shapeText(std::u32string_view(text).substr(from, to - from), request.bold)});
+    from = to + 1;
+  }
+  return paragraphs;
+}
+
+/// Breaks at spaces, and with `splitWords` also inside a word that has a line to itself and is still too long.
+std::vector<Line> wrapped(const std::vector<Line>& paragraphs, float ems, bool splitWords) {
+  std::vector<Line> lines;
+  for (const Line& paragraph : paragraphs) {
+    const auto end = paragraph.glyphs.end();
+    auto start = paragraph.glyphs.begin(), space = end;
+    float width = 0;
+    for (auto at = start; at != end; ++at) {
+      if (isSpace(*at)) space = at;
+      width += at->advance;
+      if (width <= ems || at == start || (space == end && !splitWords)) continue;
+      lines.push_back({{start, space != end ? space : at}});
+      start = space != end ? space + 1 : at;
+      space = end;
+      width = Line{{start, at + 1}}.width();
+    }
+    lines.push_back({{start, end}});
+  }
+  return lines;
+}
+
+void cutShort(Line& line, float ems, bool bold) {
+  const Glyph ellipsis = shapeText(U"…", bold).front();
+  float width = line.width() + ellipsis.advance;
+  for (; !line.glyphs.empty() && width > ems; line.glyphs.pop_back()) width -= line.glyphs.back().advance;
+  line.glyphs.push_back(ellipsis);
+}
+
+}  // namespace
+
+float Line::width() const {
+  float sum = 0;
+  for (const Glyph& glyph : glyphs) sum += glyph.advance;
+  return sum;
+}
+
+float TextLayout::width() const {
+  float widest = 0;
+  for (const Line& line : lines) widest = std::max(widest, line.width());
+  return widest * size;
+}
+
+TextLayout::TextLayout(TextRequest asked) : request(std::move(asked)), size(request.size) {
+  if (!(size > 0)) return;
+  constexpr float kEndless = std::numeric_limits<float>::infinity();
+  const Vec2 room(request.room.x > 0 ? request.room.x : kEndless, request.room.y > 0 ? request.room.y : kEndless);
+  const auto fitsDown = [&] { return (float(lines.size() - 1) * kLineHeight + 1) * size <= room.y; };
+  const std::vector<Line> paragraphs = paragraphsOf(request);
+  const float smallest = size * kSmallestShare;
+
+  lines = paragraphs;
+  for (;; size = std::max(size * kShrinkStep, smallest)) {
+    if (request.wrap) lines = wrapped(paragraphs, room.x / size, size == smallest);
+    if (width() <= room.x && fitsDown()) return;
+    if (size == smallest) break;
+  }
+
+  const std::size_t lineCount = lines.size();
+  while (lines.size() > 1 && !fitsDown()) lines.pop_back();
+  for (Line& line : lines) {
+    const bool endsEarly = &line == &lines.back() && lines.size() < lineCount;
+    if (endsEarly || line.width() * size > room.x) cutShort(line, room.x / size, request.bold);
+  }
+}
+
+}  // namespace engine::ui

@@ -63,6 +63,12 @@ std::string loadText(std::string_view path) {
   return std::move(*text);
 }
 
+void releaseUnusedAssets() {
+  const auto unused = [](const auto& entry) { return entry.second.use_count() <= 1; };
+  std::erase_if(perWorld<Library>().sprites, unused);
+  std::erase_if(perWorld<Library>().textures, unused);
+}
+
 void registerTemplate(std::string path, std::function<void(Object&)> fill) {
   perWorld<Library>().templates[path] = {lastPiece(path), std::move(fill)};
 }

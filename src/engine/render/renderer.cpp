@@ -9,6 +9,7 @@
 #include "engine/render/framebuffer.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/painter.hpp"
+#include "engine/render/screen_capture.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas_walk.hpp"
@@ -160,6 +161,7 @@ DrawStats Renderer::draw() {
   painter.batcher.flush();
   painter.batcher.pictures.endFrame();
   state_->smooth->copyTo(&*state_->picture);
+  serveScreenCaptures([this] { return screenshot(); });
   return painter.batcher.stats;
 }
 

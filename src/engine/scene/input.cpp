@@ -103,6 +103,7 @@ Rect Screen::safeArea() {
 const std::vector<Touch>& Input::touches() { return state().touches; }
 bool Input::pointerDown() { return primary() && primary()->phase == Touch::Phase::Began; }
 bool Input::pointerHeld() { return primary() && !primary()->lifted(); }
+bool Input::pointerHeldAnywhere() { return pointerHeld() || state().fingerOnWidget(); }
 bool Input::pointerUp() { return primary() && primary()->lifted(); }
 Vec2 Input::pointerPosition() { return primary() ? primary()->position : state().pointer; }
 float Input::wheel() { return state().wheel; }

@@ -21,6 +21,7 @@ class InputState {
   bool multiTouch = true;
 
   void beginFrame();
+  bool fingerOnWidget() const { return widgets_.holdsFinger(); }
   /// Lets go of everything that is held, as the events that would do so may never come.
   void releaseAll();
 

@@ -16,6 +16,7 @@ class PointerRouter {
   /// Whether the finger was one that a widget took.
   bool release(int finger, Vec2 pixel, bool mayClick);
   void cancel();
+  bool holdsFinger() const { return grip_.has_value(); }
   /// Whether a widget was under the wheel.
   bool scroll(Vec2 pixel, float notches);
 

@@ -18,7 +18,8 @@ struct View {
   Rect viewport;  ///< In pixels.
   glm::mat3 facing{1};
   Mat4 space{1};             ///< From the units of a canvas to pixels; the identity for a camera.
-  bool spritesHide = false;  ///< Whether solid faces can hide sprites.
+  bool hasDepth = false;     ///< Whether it draws solid faces, which hide the meshes behind them,
+  bool spritesHide = false;  ///< and the sprites too.
   Vec3 skyLight{1}, groundLight{1};
   std::array<Vec4, Light::kMaxLights> lightPlaces{};
   std::array<Vec3, Light::kMaxLights> lightColors{};

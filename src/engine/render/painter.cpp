@@ -84,7 +84,7 @@ void Painter::mesh(const MeshStroke& stroke, const Mat4& world) {
   BatchState state = stateFor(material, texture, false, true, world);
   state.solid = stroke.faces == Faces::Solid && tint.a >= 1;
   state.culls = stroke.faces != Faces::TwoSided;
-  state.testsDepth = true;
+  state.testsDepth = batcher.view.hasDepth;
   batcher.setState(state);
 
   const glm::mat3 axes(world);

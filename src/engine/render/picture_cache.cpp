@@ -123,6 +123,16 @@ unsigned PictureCache::texture(const TexturePtr& texture) {
   return entry.picture.texture;
 }
 
+bool PictureCache::isOpaque(const SpritePtr& sprite) {
+  const auto [known, isNew] = opaque_.try_emplace(sprite, true);
+  if (!isNew) return known->second;
+  const Bitmap sample = rasterize(*sprite, kSmallPicture / std::max(sprite->size.x, sprite->size.y));
+  // The last row can be a part of one.
+  const std::size_t bytes = std::size_t(sample.width) * std::max(sample.height - 1, 1) * 4;
+  for (std::size_t alpha = 3; alpha < bytes; alpha += 4) known->second &= sample.pixels[alpha] >= 250;
+  return known->second;
+}
+
 Picture PictureCache::store(const Bitmap& bitmap, bool alone) {
   if (!alone && std::max(bitmap.width, bitmap.height) <= kLargestInAtlas) return pack(bitmap);
   return {newTexture(bitmap.width, bitmap.height, prepared(bitmap, 0).data(), false)};
@@ -162,6 +172,7 @@ void PictureCache::emptyAtlas() {
 
 void PictureCache::endFrame() {
   if (++frame_ % 60 != 0) return;
+  std::erase_if(opaque_, [](const auto& each) { return each.first.expired(); });
   std::erase_if(entries_, [this](const auto& each) {
     const Entry& entry = each.second;
     if (frame_ - entry.lastFrame < kIdleFrames || entry.picture.texture == atlas_) return false;

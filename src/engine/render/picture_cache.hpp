@@ -28,6 +28,8 @@ class PictureCache {
   Picture sprite(const SpritePtr& sprite, float scale, bool alone);
   Picture glyph(const Glyph& glyph, float pixelsPerEm, bool outline);
   unsigned texture(const TexturePtr& texture);
+  /// Whether nothing shows through the sprite anywhere.
+  bool isOpaque(const SpritePtr& sprite);
   /// A white spot of the atlas.
   Picture white() const { return white_; }
 
@@ -54,6 +56,7 @@ class PictureCache {
   Picture white_;
   std::map<std::tuple<const void*, int, bool>, Entry> entries_;
   std::map<std::tuple<const FontFace*, int, bool, std::u32string>, Picture> glyphs_;
+  std::map<std::weak_ptr<const Sprite>, bool, std::owner_less<>> opaque_;
   unsigned frame_ = 0;
 };
 

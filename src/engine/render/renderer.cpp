@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <optional>
+#include <span>
 
 #include "engine/render/framebuffer.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -13,6 +14,7 @@
 #include "engine/scene/input.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas_walk.hpp"
+#include "engine/ui/image.hpp"
 
 namespace engine {
 namespace {
@@ -20,49 +22,86 @@ namespace {
 constexpr int kSamples = 4;
 constexpr float kCanvasDepth = 4000;  // In canvas units, before and behind it.
 
-/// A camera or a canvas.
+/// A drawable as one camera or canvas finds it.
+struct Item {
+  const Drawable* drawable;
+  const MeshRenderer* mesh;  ///< The same, if it is one.
+  Mat4 world;
+  float distance = 0;
+  Color tint = kWhite;
+  Rect clip;
+};
+
+/// A camera or a canvas, and what it shows.
 struct Pass {
   int order;
   const Camera* camera;
   const ui::Canvas* canvas;
+  std::vector<Item> items;
+  bool coversScreen = false;
 
-  bool coversScreen() const { return camera && camera->background && camera->viewport == Rect{0, 0, 1, 1}; }
+  bool hasSolids() const {
+    return std::ranges::any_of(
+        items, [](const Item& item) { return item.mesh && item.mesh->mesh && !item.mesh->mesh->solid.empty(); });
+  }
 };
 
-std::vector<Pass> visiblePasses() {
+void addDrawables(const Object& object, Item item, std::vector<Item>& items) {
+  for (const auto& component : object.components()) {
+    item.drawable = component->enabled() ? dynamic_cast<const Drawable*>(component.get()) : nullptr;
+    item.mesh = dynamic_cast<const MeshRenderer*>(item.drawable);
+    if (item.drawable) items.push_back(item);
+  }
+}
+
+void gather(const Object& object, const Mat4& parent, const Mat4& view, Pass& pass) {
+  if (!object.activeInHierarchy() || object.widget()) return;
+  const Mat4 world = parent * object.localMatrix();
+  if (pass.camera->layers & layerBit(object.layer)) {
+    addDrawables(object, {.world = world, .distance = (view * world[3]).z}, pass.items);
+  }
+  for (const auto& child : object.ownedChildren()) gather(*child, world, view, pass);
+}
+
+void gatherCamera(Pass& pass) {
+  const Mat4 view = pass.camera->view();
+  for (const auto& root : rootObjects()) gather(*root, Mat4(1), view, pass);
+  pass.coversScreen = pass.camera->background && pass.camera->viewport == Rect{0, 0, 1, 1};
+}
+
+bool hidesScreen(const ui::Shown& shown, PictureCache& pictures) {
+  const auto* image = dynamic_cast<const ui::Image*>(shown.object->widget());
+  if (!image || !image->enabled() || shown.toPixels[0].y != 0) return false;
+  const Vec2 missed = Screen::size() - ui::boundsOf(image->rect(), shown.toPixels).clippedTo(shown.clip).size();
+  return missed.x < 0.5f && missed.y < 0.5f && shown.tint.a * image->color.a >= 1 && image->fill() == 1 &&
+         !image->additive && !image->material && image->fit != ui::Image::Fit::Contain &&
+         (!image->sprite || pictures.isOpaque(image->sprite));
+}
+
+void gatherCanvas(Pass& pass, PictureCache& pictures) {
+  ui::walk(*pass.canvas, ui::Pressing::Shown, [&](const ui::Shown& shown) {
+    if (hidesScreen(shown, pictures)) {
+      pass.items.clear();
+      pass.coversScreen = true;
+    }
+    addDrawables(*shown.object, {.world = shown.toPixels, .tint = shown.tint, .clip = shown.clip}, pass.items);
+  });
+}
+
+/// In drawing order, from the last one that covers the whole screen.
+std::vector<Pass> visiblePasses(PictureCache& pictures) {
   std::vector<Pass> passes;
   for (const Camera* camera : Camera::all()) passes.push_back({camera->order, camera, nullptr});
   for (const ui::Canvas* canvas : ui::Canvas::all()) passes.push_back({canvas->sortingOrder, nullptr, canvas});
   std::ranges::stable_sort(passes, {}, &Pass::order);
-  const auto cover = std::find_if(passes.rbegin(), passes.rend(), std::mem_fn(&Pass::coversScreen));
-  if (cover != passes.rend()) passes.erase(passes.begin(), cover.base() - 1);
+  auto first = passes.end();
+  while (first != passes.begin()) {
+    --first;
+    first->camera ? gatherCamera(*first) : gatherCanvas(*first, pictures);
+    if (first->coversScreen) break;
+  }
+  passes.erase(passes.begin(), first);
   return passes;
-}
-
-template <class Visitor>
-void forEachDrawable(const Object& object, Visitor visitor) {
-  for (const auto& component : object.components()) {
-    const auto* drawable = component->enabled() ? dynamic_cast<const Drawable*>(component.get()) : nullptr;
-    if (drawable) visitor(*drawable);
-  }
-}
-
-struct Item {
-  const Drawable* drawable;
-  Mat4 world;
-  float distance;
-};
-
-void gather(const Object& object, const Mat4& parent, const Camera& camera, const Mat4& view,
-            std::vector<Item>& items) {
-  if (!object.activeInHierarchy() || object.widget()) return;
-  const Mat4 world = parent * object.localMatrix();
-  if (camera.layers & layerBit(object.layer)) {
-    forEachDrawable(object, [&](const Drawable& drawable) {
-      items.push_back({&drawable, world, (view * world[3]).z});
-    });
-  }
-  for (const auto& child : object.ownedChildren()) gather(*child, world, camera, view, items);
 }
 
 View viewOf(const Camera& camera) {
@@ -93,41 +132,43 @@ View viewOf(const Mat4& canvasToPixels) {
           .lightColors = {Vec3(0.46f, 0.44f, 0.40f)}};
 }
 
-void drawCamera(Painter& painter, const Camera& camera) {
-  std::vector<Item> items;
-  const Mat4 viewMatrix = camera.view();
-  for (const auto& root : rootObjects()) gather(*root, Mat4(1), camera, viewMatrix, items);
-
-  // Near things go first, so that what they hide is never shaded.
-  std::vector<std::pair<const Material*, const Item*>> meshes;
-  for (const Item& item : items) {
-    if (const auto* mesh = dynamic_cast<const MeshRenderer*>(item.drawable))
-      meshes.emplace_back(mesh->material.get(), &item);
-  }
-  std::ranges::stable_sort(meshes, {}, [](const auto& each) { return std::pair(each.first, each.second->distance); });
-
+void drawCamera(Painter& painter, Pass& pass) {
+  const Camera& camera = *pass.camera;
   View view = viewOf(camera);
-  view.spritesHide = !meshes.empty();
+  view.spritesHide = view.hasDepth = pass.hasSolids();
   painter.begin(view);
   painter.batcher.clear(view.viewport, camera.background ? &*camera.background : nullptr, view.spritesHide);
-  for (const auto& [material, item] : meshes) item->drawable->drawSolid(painter, item->world);
 
-  std::ranges::stable_sort(items, {},
+  // Near things go first, so that what they hide is never shaded.
+  std::vector<const Item*> meshes;
+  for (const Item& item : pass.items) {
+    if (item.mesh) meshes.push_back(&item);
+  }
+  std::ranges::stable_sort(meshes, {},
+                           [](const Item* item) { return std::pair(item->mesh->material.get(), item->distance); });
+  for (const Item* item : meshes) item->mesh->drawSolid(painter, item->world);
+
+  std::ranges::stable_sort(pass.items, {},
                            [](const Item& item) { return std::pair(item.drawable->sortingOrder, -item.distance); });
-  for (const Item& item : items) item.drawable->drawBlended(painter, item.world);
+  for (const Item& item : pass.items) item.drawable->drawBlended(painter, item.world);
 }
 
-void drawCanvas(Painter& painter, const ui::Canvas& canvas) {
-  const std::optional<Mat4> toPixels = ui::canvasToPixels(canvas);
-  if (!toPixels) return;
-  painter.begin(viewOf(*toPixels));
-  ui::walk(canvas, ui::Pressing::Shown, [&](const ui::Shown& shown) {
-    painter.setSurroundings(shown.tint, shown.clip);
-    forEachDrawable(*shown.object, [&](const Drawable& drawable) {
-      drawable.drawSolid(painter, shown.toPixels);
-      drawable.drawBlended(painter, shown.toPixels);
-    });
-  });
+void drawCanvas(Painter& painter, const Pass& pass) {
+  if (pass.items.empty()) return;
+  View view = viewOf(*ui::canvasToPixels(*pass.canvas));
+  view.hasDepth = pass.hasSolids();
+  painter.begin(view);
+  if (view.hasDepth) painter.batcher.clear(view.viewport, nullptr, true);
+  for (const Item& item : pass.items) {
+    painter.setSurroundings(item.tint, item.clip);
+    item.drawable->drawSolid(painter, item.world);
+    item.drawable->drawBlended(painter, item.world);
+  }
+}
+
+void drawPasses(Painter& painter, std::span<Pass> passes) {
+  for (Pass& pass : passes) guarded([&] { pass.camera ? drawCamera(painter, pass) : drawCanvas(painter, pass); });
+  painter.batcher.flush();
 }
 
 }  // namespace
@@ -145,22 +186,28 @@ DrawStats Renderer::draw() {
   const glm::ivec2 size(Screen::width(), Screen::height());
   if (!state_->picture || state_->picture->size() != size) {
     state_->picture.emplace(size, 0);
-    state_->smooth.emplace(size, getenv("NOMSAA") ? 0 : kSamples);
+    state_->smooth.reset();
   }
   Painter& painter = state_->painter;
   painter.batcher.stats = {};
-  state_->smooth->bind();
+  std::vector<Pass> passes = visiblePasses(painter.batcher.pictures);
 
-  const std::vector<Pass> passes = visiblePasses();
-  if (passes.empty() || !passes.front().coversScreen()) {
-    painter.batcher.clear(Rect::between(Vec2(0), size), &kBlack, true);
+  // Sprites and text bring their own soft edges. Multisampling doubles the cost of a pixel, so it ends with the last
+  // pass that has solid faces.
+  const auto flat = std::find_if(passes.rbegin(), passes.rend(), std::mem_fn(&Pass::hasSolids)).base();
+  const bool multisampled = flat != passes.begin();
+  if (multisampled && !state_->smooth) state_->smooth.emplace(size, kSamples);
+  (multisampled ? state_->smooth : state_->picture)->bind();
+  if (passes.empty() || !passes.front().coversScreen)
+    painter.batcher.clear(Rect::between(Vec2(0), size), &kBlack, false);
+  if (multisampled) {
+    drawPasses(painter, {passes.begin(), flat});
+    state_->smooth->copyTo(&*state_->picture);
+    state_->picture->bind();
   }
-  for (const Pass& pass : passes) {
-    guarded([&] { pass.camera ? drawCamera(painter, *pass.camera) : drawCanvas(painter, *pass.canvas); });
-  }
-  painter.batcher.flush();
+  drawPasses(painter, {flat, passes.end()});
+
   painter.batcher.pictures.endFrame();
-  state_->smooth->copyTo(&*state_->picture);
   serveScreenCaptures([this] { return screenshot(); });
   return painter.batcher.stats;
 }

@@ -1,0 +1,362 @@
+// The screens around a level, worked by taps.
+#include <fmt/format.h>
+
+#include "game/puzzle/game_manager.hpp"
+#include "game/screens/ui_manager.hpp"
+#include "play/game_test.hpp"
+#include "play/puzzle_player.hpp"
+
+namespace test {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Ge;
+using testing::Le;
+
+class Screens : public GameTest {
+ protected:
+  void playLevel(int level, std::string_view modeButton = "_newmode") {
+    prepareLevel(*this, level);
+    boot();
+    enterLevel(*this, modeButton);
+  }
+
+  void win() { winLevel(*this); }
+
+  void watchAd(std::string_view button) {
+    run(6);  // The next ad needs time to load.
+    waitAndTap(button);
+    waitFor("adClose");
+    run(3.5);
+    tap("adClose");
+    run(0.5);
+  }
+
+  /// Closes whatever ad comes on the way.
+  void waitForLevel() {
+    ASSERT_TRUE(runUntil([this] {
+      if (has("adClose")) tap("adClose");
+      return has("restartBtn") && has("Tube0");
+    })) << driver().controlNames();
+  }
+
+  void openShop() {
+    tap("shopBtn");
+    waitFor("btnBack");
+  }
+
+  int stored(std::string_view key) { return prefs().getInt(key); }
+  int gold() { return stored("game_res_gold"); }
+
+  std::vector<int> idsStoredAs(std::string_view prefix, int value) {
+    std::vector<int> ids;
+    for (int id = 1; id <= 12; ++id) {
+      if (stored(fmt::format("{}{}", prefix, id)) == value) ids.push_back(id);
+    }
+    return ids;
+  }
+
+  /// The sum of the labels that are numbers, less the balance in the money bar.
+  int amountsShown() {
+    int sum = -gold();
+    for (const std::string& text : driver().texts()) {
+      if (!text.empty() && std::ranges::all_of(text, ::isdigit)) sum += std::stoi(text);
+    }
+    return sum;
+  }
+};
+
+TEST_F(Screens, AWinPaysGoldAndExperienceOnceAndAdsPayFourThenFiveTimesMore) {
+  setPref("Exp", 50);
+  playLevel(5);
+  win();
+  waitFor("nextButton");
+  const int prize = gold();
+  EXPECT_THAT(prize, AllOf(Ge(150), Le(289)));
+  EXPECT_EQ(amountsShown(), prize);
+  run(2);
+  EXPECT_THAT(stored("Exp"), AllOf(Ge(70), Le(74)));
+  EXPECT_TRUE(shows(fmt::format("{}%", stored("Exp"))));
+
+  watchAd("x3Button");
+  EXPECT_EQ(gold(), 5 * prize);
+  watchAd("x3Button");
+  EXPECT_EQ(gold(), 10 * prize);
+
+  EXPECT_FALSE(prefs().has("IsShowRate"));
+  tap("nextButton");
+  waitFor("restartBtn", 1.2);  // With no interstitial, after an ad that paid.
+  EXPECT_TRUE(shows("Level 6"));
+  EXPECT_FALSE(has("moneyBar"));
+  EXPECT_EQ(prefs().getInt("IsShowRate", 1), 0);
+  EXPECT_EQ(gold(), 10 * prize);
+}
+
+TEST_F(Screens, AFullBarLeadsThroughTheGlassBonusAndTheChestRoomTwiceRunning) {
+  playLevel(7);
+  for (const int next : {8, 9}) {
+    SCOPED_TRACE(next);
+    setPref("Exp", 90);
+    win();
+    waitFor("x3Button");
+    EXPECT_FALSE(has("nextButton"));
+    EXPECT_EQ(stored("Exp"), 0);
+    EXPECT_EQ(stored("CurrentChest"), 9);
+
+    waitFor("btnClaim");
+    int before = gold();
+    EXPECT_EQ(amountsShown(), 0);
+    for (const char* chest : {"btnOpenChest1", "btnOpenChets2", "btnOpenChets3"}) {
+      waitAndTap(chest, 1);
+      EXPECT_FALSE(has(chest));
+    }
+    const int revealed = amountsShown();
+    EXPECT_EQ(gold(), before);
+    tap("btnClaim");
+    EXPECT_EQ(gold(), before + revealed);
+
+    before = gold();
+    for (const char* chest : {"chest#0", "chest#4", "chest#8"}) waitAndTap(chest, 2);
+    tap("chest#1");  // There is no key left for it.
+    run(1.5);
+    EXPECT_TRUE(has("chest#1"));
+    EXPECT_GT(gold(), before);
+    EXPECT_EQ(gold(), before + amountsShown());
+
+    before = gold();
+    tap("btnContinute");
+    waitForLevel();
+    EXPECT_TRUE(shows(fmt::format("Level {}", next)));
+    EXPECT_FALSE(has("moneyBar"));
+    EXPECT_EQ(gold(), before);
+  }
+}
+
+TEST_F(Screens, TwoAdsOpenAllNineChestsAndOnlyTheFirstOfAnEarlyLevelHoldsADecoration) {
+  setPref("Exp", 99);
+  playLevel(4);
+  win();
+  waitAndTap("btnClaim");
+  const int before = gold();
+  for (int chest = 0; chest < 9; ++chest) {
+    if (chest == 3 || chest == 6) {
+      EXPECT_FALSE(has("skipButton"));
+      watchAd("getMoreKeysButton");
+    }
+    waitAndTap(fmt::format("chest#{}", chest), 2);
+  }
+  run(1);
+  EXPECT_FALSE(has("getMoreKeysButton"));
+  EXPECT_TRUE(shows("New"));
+  EXPECT_EQ(idsStoredAs("Deco_", 1).size(), 2u);
+  EXPECT_EQ(gold(), before + amountsShown());
+  EXPECT_THAT(gold() - before, AllOf(Ge(8 * 99), Le(8 * 198)));
+  tap("skipButton");
+  waitForLevel();
+}
+
+TEST_F(Screens, TwoDrawsAndAnEquip) {
+  setPref("game_res_gold", 7000);
+  playLevel(5);
+  openShop();
+  tap("btnGetRandom");
+  tap("btnGetRandom");  // Ignored while the marker hops.
+  EXPECT_EQ(gold(), 4000);
+  run(5);
+  EXPECT_TRUE(shows("3750"));
+  tap("btnGetRandom");
+  run(5);
+  tap("btnGetRandom");  // Too dear.
+  EXPECT_EQ(gold(), 250);
+  EXPECT_EQ(stored("CountGetTubeRandom"), 2);
+  const std::vector<int> won = idsStoredAs("Tube_", 1);
+  ASSERT_EQ(won.size(), 2u);
+
+  const std::string cell = fmt::format("packs#{}", won[0]);
+  if (!has(cell)) driver().drag({270, 480}, {270, won[0] > 6 ? 250 : 700}, 0.3);
+  waitAndTap(cell);
+  EXPECT_THAT(idsStoredAs("Tube_", 2), testing::ElementsAre(won[0]));
+  EXPECT_EQ(stored("Tube_1"), 1);
+  EXPECT_EQ(stored("CurrentTubeId"), won[0]);
+  tap("btnBack");
+  waitForLevel();
+  EXPECT_EQ(gold(), 250);
+}
+
+TEST_F(Screens, EachTabOfTheShopSellsUntilItsOwnTwelveAreOwned) {
+  setPref("game_res_gold", 20000);
+  for (int id = 2; id <= 12; ++id) setPref(fmt::format("Tube_{}", id), 1);
+  for (int id = 2; id <= 10; ++id) setPref(fmt::format("Deco_{}", id), 1);
+  playLevel(5);
+  openShop();
+  EXPECT_TRUE(shows("All owned"));
+  EXPECT_FALSE(has("btnGetRandom"));
+  tap("btnTabDeco");
+  for (int draw = 0; draw < 2; ++draw) {
+    EXPECT_FALSE(shows("All owned"));
+    tap("btnGetRandom");
+    run(2);
+  }
+  EXPECT_TRUE(shows("All owned"));
+  EXPECT_EQ(idsStoredAs("Deco_", 1).size(), 12u);
+  EXPECT_EQ(gold(), 20000 - 3000 - 3750);
+}
+
+TEST_F(Screens, ABonusLevelsGiftIsTakenForAnAd) {
+  playLevel(15);
+  win();
+  waitFor("BtnGetIt");
+  EXPECT_FALSE(has("BtnLoseIt"));
+  watchAd("BtnGetIt");
+  EXPECT_THAT(idsStoredAs("Tube_", 1), testing::ElementsAre(Ge(9)));
+  EXPECT_FALSE(has("BtnLoseIt"));
+  EXPECT_EQ(gold(), 0);
+  tap("BtnDone");
+  waitFor("nextButton");
+  EXPECT_EQ(gold(), amountsShown());
+  tap("nextButton");
+  waitFor("restartBtn", 1.2);
+}
+
+TEST_F(Screens, ADeclinedGiftStillPaysTheWin) {
+  playLevel(15);
+  win();
+  waitAndTap("BtnLoseIt");
+  waitFor("nextButton");
+  EXPECT_THAT(idsStoredAs("Tube_", 1), testing::IsEmpty());
+  EXPECT_THAT(gold(), AllOf(Ge(150), Le(289)));
+}
+
+TEST_F(Screens, AGiftOfTheEquippedSkinLeavesItEquipped) {
+  // Outside a bonus level, the skin on offer is the first of the characters.
+  setPref("Tube_1", 1);
+  setPref("Tube_9", 2);
+  setPref("CurrentTubeId", 9);
+  playLevel(5);
+  win();
+  watchAd("BtnGetIt");
+  EXPECT_TRUE(has("BtnDone"));
+  EXPECT_EQ(stored("Tube_9"), 2);
+}
+
+TEST_F(Screens, TheMenusSwitchesSurviveARestart) {
+  playLevel(5);
+  tap("menuBtn");
+  waitAndTap("soundButton");
+  tap("vibrateButton");
+  EXPECT_EQ(driver().takeStats().music, 0);
+
+  restart();
+  enterLevel(*this);
+  EXPECT_EQ(driver().takeStats().music, 0);
+  EXPECT_EQ(prefs().getInt("Vibrate", 1), 0);
+  tap("menuBtn");
+  waitAndTap("soundButton");
+  EXPECT_EQ(driver().takeStats().music, 1);
+}
+
+TEST_F(Screens, ClosingTheMenuOnAnEarlyLevelRestoresTheHudWithItsGreying) {
+  playLevel(2);
+  for (const char* way : {"closeButton", "resumeButton"}) {
+    tap("menuBtn");
+    run(0.5);
+    EXPECT_FALSE(has("btnShop"));
+    tap(way);
+    EXPECT_TRUE(has("restartBtn"));
+    for (const char* greyed : {"btn_BackStep", "btn_AddTube", "btn_PlayDailyLevel"})
+      EXPECT_FALSE(has(greyed)) << greyed;
+  }
+}
+
+TEST_F(Screens, RestartAndTheShopKeepTheClassicPuzzle) {
+  for (const char* key : {"Level2", "CurrentLevel2"}) setPref(key, 6);
+  playLevel(30, "_classic");
+  const auto puzzle = shownTubes();
+  tap("restartBtn");
+  waitForLevel();
+  EXPECT_EQ(shownTubes(), puzzle);
+  EXPECT_THAT(events(), Contains("level_030_restart"));
+
+  tap("menuBtn");
+  waitAndTap("btnShop");
+  waitAndTap("btnBack");
+  waitForLevel();
+  EXPECT_EQ(shownTubes(), puzzle);
+}
+
+TEST_F(Screens, AfterAWinTheGameWaitsForTheNetwork) {
+  playLevel(5);
+  win();
+  setOnline(false);
+  waitAndTap("nextButton");
+  const int paid = gold();
+  waitAndTap("BtnClose");
+  run(2);
+  EXPECT_FALSE(has("BtnClose"));
+  waitFor("BtnClose", 2);
+  setOnline(true);
+  tap("BtnClose");
+  waitForLevel();
+  EXPECT_TRUE(shows("Level 6"));
+  EXPECT_EQ(gold(), paid);
+}
+
+TEST_F(Screens, ARetryThatFindsNoAdLeavesNothingBlocked) {
+  playLevel(5);
+  run(3);
+  setAds(AdsMode::ShowFail);
+  tap("skipBtn");
+  waitFor("btnTryAgain");
+  EXPECT_EQ(prefs().getString("TryAgain"), "ClickSkipLevel");
+  setAds(AdsMode::Refuse);
+  tap("btnTryAgain");
+  run(4);
+  EXPECT_EQ(prefs().getString("TryAgain"), "0");
+  EXPECT_EQ(driver().takeStats().music, 1);
+}
+
+TEST_F(Screens, TheViewPanelBlocksTheBoardAndStoresTheChoice) {
+  playLevel(5);
+  tap("btnSelectBG");
+  waitAndTap("Btn3D");
+  EXPECT_FALSE(has("Tube0"));
+  tap("BtnCloseSelectBGPanel");
+  EXPECT_EQ(stored("BGSelected"), 2);
+  EXPECT_THAT(events(), Contains("using_3d_background"));
+  EXPECT_FALSE(game::GameManager::Instance->IsWait);
+}
+
+TEST_F(Screens, TheExperienceScreenGrantsAtEachShowingAndGivesWayToTheBonus) {
+  setPref("Exp", 60);
+  playLevel(5);
+  game::UIManager::Instance->ShowChestInfo();
+  waitAndTap("nextButton");
+  EXPECT_THAT(stored("Exp"), AllOf(Ge(80), Le(84)));
+  waitForLevel();
+
+  game::UIManager::Instance->ShowChestInfo();
+  run(1.7);
+  EXPECT_TRUE(shows("100%"));
+  EXPECT_FALSE(has("nextButton"));
+  waitFor("btnClaim", 0.5);
+}
+
+TEST_F(Screens, TheLoadingScreensActionRunsOnceAndMayStartAnother) {
+  playLevel(5);
+  std::string ran;
+  game::afterLoading(1, engine::unowned([&ran] {
+                       ran += "first ";
+                       game::afterLoading(0, engine::unowned([&ran] { ran += "second"; }));
+                       EXPECT_EQ(game::UIManager::Instance->Loading->Bar->fill(), 1);
+                     }));
+  run(0.9);
+  EXPECT_EQ(ran, "");
+  run(0.3);
+  game::UIManager::Instance->Loading->Show();
+  run(1);
+  EXPECT_EQ(ran, "first second");
+}
+
+}  // namespace
+}  // namespace test

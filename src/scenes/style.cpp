@@ -186,7 +186,7 @@ Object& nightBackdrop(Object& parent) {
   sky.blocksTaps = true;
   bokeh(sky.object());
   for (const float x : {-720.f, 0.f, 720.f}) {
-    image(sky.object(), "Lights", "ui/string_lights", at(kTop, {x, -150}, {720, 130}));
+    image(sky.object(), "Lights", "ui/string_lights", at(kTop, {x, -44}, {720, 130}));
   }
   return sky.object();
 }

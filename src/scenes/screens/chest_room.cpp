@@ -67,7 +67,7 @@ Object& addCard(Object& cell, std::string name) {
 }
 
 ChestController& addChest(Object& board, int index) {
-  const Vec2 spot = Vec2(index % 3 - 1, 1 - index / 3) * kCellStep + Vec2(0, 6);
+  const Vec2 spot = Vec2(index % 3 - 1, 1 - index / 3) * kCellStep + Vec2(0, -18);
   inset(board, "Well", at(spot, kCellSize));
   Object& cell = group(board, fmt::format("chest#{}", index), at(spot, kCellSize));
   auto& chest = cell.add<ChestController>();
@@ -97,8 +97,9 @@ ChestController& addChest(Object& board, int index) {
 }
 
 void addKeysAndButtons(ChestPanelController& room, Object& content) {
-  const Vec2 upper{0, -385}, lower{0, -505}, size{400, 104};
+  const Vec2 upper{0, -394}, lower{0, -510}, size{400, 104};
   room.keysDisplay = image(content, "Keys", "ui/pill", at(upper, {440, 100})).object();
+  room.keysDisplay->require<Image>().sliceScale = 1.56f;
   for (int i = 0; i < 3; ++i) {
     popIn(picture(*room.keysDisplay, "Key", "bonus/key", at({float(i - 1) * 130, 0}, {116, 70})).object());
   }
@@ -119,9 +120,8 @@ void addKeysAndButtons(ChestPanelController& room, Object& content) {
 
 Object& addChestRoom() {
   const auto [root, content] = addStage("ChestRoom");
-  rays(content, at({0, 20}, {1200, 1200}));
-  Object& board = panel(content, "Chests", at({0, 15}, {660, 676}));
-  ribbon(content, "Pick a chest", headline(395), "ui/ribbon_gold");
+  Object& board = panel(content, "Chests", at({0, 32}, {660, 720}));
+  ribbon(content, "Pick a chest", headline(380), "ui/ribbon_gold");
   auto& room = board.add<ChestPanelController>();
   room.Canvas = root;
   for (int i = 0; i < 9; ++i) {

@@ -47,8 +47,8 @@ game::GiftOpen& addBox(Object& content) {
   box.Reward = image(spot, "Reward", "shop/store_selected_skin", at({0, 0}, {400, 440})).object();
   box.Reward->require<Image>().sliceScale = 1.7f;
   image(*box.Reward, "Glow", "ui/glow", stretch(20), engine::withAlpha(engine::kWhite, 0.3f));
-  box.UITube = picture(*box.Reward, "Skin", "", at({0, 42}, {300, 300}));
-  label(*box.Reward, "Caption", "New glass!", gold(46), at(kBottom, {0, 72}, {340, 64}));
+  box.UITube = picture(*box.Reward, "Skin", "", at({0, 50}, {290, 290}));
+  label(*box.Reward, "Caption", "New glass!", gold(46), at(kBottom, {0, 84}, {340, 64}));
   sparkles(*box.Reward, at({0, 30}, {360, 340}));
 
   box.ShineFX = sparkles(spot, at({0, 0}, {420, 420}));

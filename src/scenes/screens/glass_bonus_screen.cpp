@@ -34,12 +34,12 @@ game::Chest& addChest(Object& row, const char* name, int id) {
 Object& addGlassBonus(Object& chestRoom) {
   const auto [root, content] = addStage("GlassBonus");
   auto& bonus = root.add<game::GlassBonus>();
-  rays(content, at({0, 40}, {1100, 1100}), kSky);
+  rays(content, at({0, -30}, {1000, 1000}), kSky);
   confettiBurst(content, at({0, 200}, {0, 0})).settings.playOnEnable = true;
   popIn(*ribbon(content, "On the house!", headline(385), "ui/ribbon_blue").object().parent());
-  label(content, "Hint", "Open all three chests, then claim your gold", body(34), at({0, 262}, {480, 96}));
+  label(content, "Hint", "Open all three chests, then claim your gold", body(34), at({0, 236}, {480, 96}));
 
-  Object& row = panel(content, "Chests", at({0, 20}, {690, 340}));
+  Object& row = panel(content, "Chests", at({0, -30}, {684, 340}));
   bonus.chests = {addChest(row, "btnOpenChest1", 0), addChest(row, "btnOpenChets2", 1),
                   addChest(row, "btnOpenChets3", 2)};
   bonus.btnOpenChest1 = bonus.chests[0]->object().get<Button>();
@@ -47,7 +47,7 @@ Object& addGlassBonus(Object& chestRoom) {
   bonus.btnOpenChets3 = bonus.chests[2]->object().get<Button>();
 
   // One button claims for all three.
-  Button& claim = textButton(content, "btnClaim", "Claim", Tone::Green, at({0, -290}, kButtonSize));
+  Button& claim = textButton(content, "btnClaim", "Claim", Tone::Green, at({0, -350}, kButtonSize));
   for (const auto& chest : bonus.chests) {
     chest->btnClaim = claim;
     chest->glassBonus = root;

@@ -41,7 +41,7 @@ void addTopBar(MainScene& scene, Object& parent) {
   game::UIManager& ui = *scene.ui;
   scene.backToRoom = iconButton(parent, "back", "home", Tone::Purple, at(kTopLeft, kTopLeftSlot, kIconButtonSize));
   addDailyButton(ui, parent);
-  const Placement title = at(kTop, {0, kTopLeftSlot.y + 5}, {272, 80});
+  const Placement title = at(kTop, {0, kTopLeftSlot.y + 5}, {256, 80});
   ui.level = label(parent, "level", "Level 1", heading(52), title);
   ui.BonusLevel = label(parent, "BonusLevel", "Bonus Level", gold(46), title);
   ui.BonusLevel->object().hide();

@@ -20,10 +20,10 @@ const Vec2 kPrizeSpot{0, 165};
 /// Wires a bar that runs toward a chest into either of the screens that have one.
 template <class Screen>
 void addExperienceBar(Screen& screen, Object& parent, float y) {
-  screen.ChestFill = progressBar(parent, "Experience", at({-24, y}, {470, 54}));
+  screen.ChestFill = progressBar(parent, "Experience", at({-40, y}, {450, 54}));
   Object& track = *screen.ChestFill->object().parent();
   screen.exp = label(track, "Percent", "0%", heading(30), stretch());
-  pulse(picture(track, "Chest", "bonus/Chest", at(engine::ui::kRight, {8, 8}, {116, 106})).object());
+  pulse(picture(track, "Chest", "bonus/Chest", at(engine::ui::kRight, {44, 8}, {116, 106})).object());
 }
 
 void addPrize(game::CompleteUI& win, Object& content) {
@@ -37,7 +37,7 @@ void addPrize(game::CompleteUI& win, Object& content) {
 game::CompleteUI& addWinScreen(game::UIManager& ui, Object& glassBonus) {
   const auto [root, content] = addStage("WinScreen");
   auto& win = fadeIn(root).add<game::CompleteUI>();
-  rays(content, at(kPrizeSpot, {1000, 1000}));
+  rays(content, at(kPrizeSpot, {900, 900}), engine::rgb(0xffa520));
   confettiRain(content);
   confettiBurst(content, at(kPrizeSpot, {0, 0})).settings.playOnEnable = true;
   popIn(*ribbon(content, "Well poured!", headline(385)).object().parent());

@@ -65,7 +65,7 @@ Object& popIn(Object& widget, float delay) {
   constexpr float kSeconds = 0.32f;
   const auto pose = [delay](Object& object, float time) {
     const float progress = std::clamp((time - delay) / kSeconds, 0.f, 1.f);
-    object.localScale = Vec3(glm::mix(0.6f, 1.f, engine::eased(Ease::OutBack, progress)));
+    object.localScale = Vec3(glm::mix(0.82f, 1.f, engine::eased(Ease::OutBack, progress)));
   };
   animate(widget, pose, delay + kSeconds);
   return fadeIn(widget, delay);

@@ -29,8 +29,10 @@ class Screens : public GameTest {
     waitAndTap(button);
     waitFor("adClose");
     run(3.5);
-    tap("adClose");
-    run(0.5);
+    while (has("adClose")) {  // A second ad may lie on top.
+      tap("adClose");
+      run(0.5);
+    }
   }
 
   /// Closes whatever ad comes on the way.
@@ -74,8 +76,8 @@ TEST_F(Screens, AWinPaysGoldAndExperienceOnceAndAdsPayFourThenFiveTimesMore) {
   waitFor("nextButton");
   const int prize = gold();
   EXPECT_THAT(prize, AllOf(Ge(150), Le(289)));
-  EXPECT_EQ(amountsShown(), prize);
   run(2);
+  EXPECT_EQ(amountsShown(), prize);
   EXPECT_THAT(stored("Exp"), AllOf(Ge(70), Le(74)));
   EXPECT_TRUE(shows(fmt::format("{}%", stored("Exp"))));
 
@@ -214,6 +216,7 @@ TEST_F(Screens, ABonusLevelsGiftIsTakenForAnAd) {
   EXPECT_EQ(gold(), 0);
   tap("BtnDone");
   waitFor("nextButton");
+  run(0.5);
   EXPECT_EQ(gold(), amountsShown());
   tap("nextButton");
   waitFor("restartBtn", 1.2);
@@ -263,7 +266,7 @@ TEST_F(Screens, ClosingTheMenuOnAnEarlyLevelRestoresTheHudWithItsGreying) {
     run(0.5);
     EXPECT_FALSE(has("btnShop"));
     tap(way);
-    EXPECT_TRUE(has("restartBtn"));
+    EXPECT_TRUE(has("skipBtn"));
     for (const char* greyed : {"btn_BackStep", "btn_AddTube", "btn_PlayDailyLevel"})
       EXPECT_FALSE(has(greyed)) << greyed;
   }
@@ -303,6 +306,7 @@ TEST_F(Screens, AfterAWinTheGameWaitsForTheNetwork) {
 }
 
 TEST_F(Screens, ARetryThatFindsNoAdLeavesNothingBlocked) {
+  setPref("cf_full2TypeShow", 0);  // A second ad would stand in for the failed one.
   playLevel(5);
   run(3);
   setAds(AdsMode::ShowFail);

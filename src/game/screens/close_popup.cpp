@@ -20,14 +20,14 @@ void ClosePopup::onCreate() {
 void ClosePopup::appear() {
   UIManager::Instance->DisableButton();
   GameManager::Instance->IsWait = true;
-  BtnClose->setEnabled(true);
+  BtnClose->setEnabled(false);
   panel->localScale = engine::Vec3(0);
-  scalePanel(fullScale_);
+  scalePanel(fullScale_).onComplete(owned([this] { BtnClose->setEnabled(true); }));
 }
 
-void ClosePopup::scalePanel(engine::Vec3 scale) {
+engine::Tween ClosePopup::scalePanel(engine::Vec3 scale) {
   engine::tween::killAll(*panel);
-  engine::tween::scale(*panel, scale, kScaleSeconds);
+  return engine::tween::scale(*panel, scale, kScaleSeconds);
 }
 
 void ClosePopup::Close() {

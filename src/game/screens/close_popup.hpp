@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.hpp"
 #include "engine/ui/button.hpp"
 
 namespace game {
@@ -21,7 +22,7 @@ class ClosePopup : public engine::Component {
 
  private:
   void appear();
-  void scalePanel(engine::Vec3 scale);
+  engine::Tween scalePanel(engine::Vec3 scale);
   engine::Routine retry();
   void release();
 

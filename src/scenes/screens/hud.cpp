@@ -59,15 +59,23 @@ Object& addToolRow(Object& parent, std::string name) {
 
 void addTools(game::UIManager& ui, game::LevelManager& board, Object& parent) {
   Object& row = addToolRow(parent, "Tools");
-  const auto tool = [&row](const char* name, const char* icon, float slot, Tone tone = Tone::Purple) -> Button& {
-    return iconButton(row, name, icon, tone, at({slot * kToolStep, 0}, kToolSize));
+  const auto tool = [&row](const char* name, const char* icon, Tone tone = Tone::Purple) -> Button& {
+    return iconButton(row, name, icon, tone, at({0, 0}, kToolSize));
   };
-  // From right to left, so that each badge lies over the next button.
-  ui.btnSelectBG = tool("btnSelectBG", "picture", 2, Tone::Dark);
-  ui.skipBtn = tool("skipBtn", "skip", 1);
-  ui.btn_AddTube = tool("btn_AddTube", "add_tube", 0);
-  ui.btn_BackStep = tool("btn_BackStep", "undo", -1);
-  ui.restartBtn = tool("restartBtn", "restart", -2);
+  ui.restartBtn = tool("restartBtn", "restart");
+  ui.btn_BackStep = tool("btn_BackStep", "undo");
+  ui.btn_AddTube = tool("btn_AddTube", "add_tube");
+  ui.skipBtn = tool("skipBtn", "skip");
+  ui.btnSelectBG = tool("btnSelectBG", "picture", Tone::Dark);
+
+  // The first levels hide some of them, and the rest close ranks.
+  auto& layout = row.add<LayoutGroup>();
+  layout.columns = 0;
+  layout.cell = kToolSize;
+  layout.spacing = {kToolStep - kToolSize.x, 0};
+  layout.centered = true;
+  animate(row, [&layout](Object&, float) { layout.arrange(); });
+
   adBadge(ui.skipBtn->object());
   adBadge(ui.btn_AddTube->object());
   board.stepBack = countBadge(ui.btn_BackStep->object(), "5");

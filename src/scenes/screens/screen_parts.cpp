@@ -3,6 +3,7 @@
 #include "game/screens/money_bar.hpp"
 #include "game/screens/money_fx.hpp"
 #include "game/screens/ui_manager.hpp"
+#include "game/ui/device_layout.hpp"
 
 namespace scenes::screens {
 
@@ -47,7 +48,8 @@ game::MoneyFx& addCoinBurst(game::UIManager& ui, std::string name, Vec2 position
 void addLoadingScreen(game::UIManager& ui) {
   Object& root = addScreen("Loading", kLoadingOrder);
   nightBackdrop(root);
-  Object& content = safeContent(root);
+  Object& content = group(root, "Content");
+  content.add<game::CanvasPropertyOverrider>();
   rays(content, at({0, 130}, {820, 820}), engine::rgb(0xb070ff, 0.7f));
   bob(picture(content, "Logo", "ui/logo", at({0, 130}, {340, 340})).object(), 7, 1.6f);
   label(content, "Name", "Pourhouse", gold(84), at({0, -110}, {600, 110}));

@@ -5,6 +5,7 @@
 #include "game/screens/pack.hpp"
 #include "game/screens/shop_ui.hpp"
 #include "game/screens/ui_manager.hpp"
+#include "game/ui/device_layout.hpp"
 #include "scenes/screens/screen_parts.hpp"
 #include "scenes/screens/screens.hpp"
 
@@ -101,6 +102,7 @@ void buildShop(MainScene& scene) {
   // As high as the screen allows, between the tabs and the buttons.
   Object& board = panel(content, "Shelves",
                         {.anchorMin = kBottom, .anchorMax = kTop, .position = {0, -32}, .size = {kWidth, -384}});
+  board.add<game::PositionIpad>().top = 0.006f;
   addTabs(shop, board);
   addGrid(shop, board);
   addActions(shop, content);

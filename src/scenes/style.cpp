@@ -185,8 +185,9 @@ Object& nightBackdrop(Object& parent) {
   Image& sky = image(parent, "Backdrop", "ui/night", stretch());
   sky.blocksTaps = true;
   bokeh(sky.object());
+  Object& lights = group(sky.object(), "Lights");
   for (const float x : {-720.f, 0.f, 720.f}) {
-    image(sky.object(), "Lights", "ui/string_lights", at(kTop, {x, -44}, {720, 130}));
+    image(lights, "String", "ui/string_lights", at(kTop, {x, -44}, {720, 130}));
   }
   return sky.object();
 }

@@ -21,6 +21,8 @@ namespace {
 constexpr int kColumns = 3, kRows = 4;
 constexpr float kWidth = 680;
 const Vec2 kCellSize{192, 204}, kCellStep{204, 212};
+const float kGridLength = kRows * kCellStep.y + 12;
+constexpr float kGridTop = 26, kGridBottom = 34;
 const Vec2 kActionSize{322, 112};
 
 Placement cellPlace(int index, Vec2 size = kCellSize) {
@@ -36,9 +38,20 @@ game::Pack& addCell(Object& grid, int id) {
   return pack;
 }
 
+/// As high as the screen allows between the tabs and the buttons, but no higher than its grid.
+Object& addBoard(Object& content) {
+  Widget& space = add(content, "Space", stretch(0, 224, 0, 160));
+  space.object().add<game::PositionIpad>().top = 0.006f;
+  Object& board = panel(space.object(), "Shelves", at({0, 0}, {kWidth, 0}));
+  animate(board, [&space](Object& self, float) {
+    self.widget()->size.y = std::min(space.rect().height, kGridLength + kGridTop + kGridBottom);
+  });
+  return board;
+}
+
 void addGrid(ShopUI& shop, Object& board) {
-  auto& list = add<ScrollList>(board, "Grid", stretch(24, 26, 24, 34));
-  list.setContentLength(kRows * kCellStep.y + 12);
+  auto& list = add<ScrollList>(board, "Grid", stretch(24, kGridTop, 24, kGridBottom));
+  list.setContentLength(kGridLength);
   Object& grid = list.content->object();
   for (int id = 1; id <= kColumns * kRows; ++id) shop.packs.push_back(addCell(grid, id));
 
@@ -95,14 +108,12 @@ void addActions(ShopUI& shop, Object& content) {
 void buildShop(MainScene& scene) {
   game::UIManager& ui = *scene.ui;
   const auto [root, content] = addStage("Shop");
+  root.find("Lights")->hide();  // The title hangs where they would.
   auto& shop = root.add<ShopUI>();
   shop.btnBack = iconButton(content, "btnBack", "back", Tone::Purple, at(kTopLeft, kTopLeftSlot, kIconButtonSize));
   label(content, "Title", "Shop", heading(58), at(kTop, {0, kTopLeftSlot.y + 5}, {200, 80}));
 
-  // As high as the screen allows, between the tabs and the buttons.
-  Object& board = panel(content, "Shelves",
-                        {.anchorMin = kBottom, .anchorMax = kTop, .position = {0, -32}, .size = {kWidth, -384}});
-  board.add<game::PositionIpad>().top = 0.006f;
+  Object& board = addBoard(content);
   addTabs(shop, board);
   addGrid(shop, board);
   addActions(shop, content);

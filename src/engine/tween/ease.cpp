@@ -22,6 +22,7 @@ float eased(Ease ease, float t) {
     case Ease::InQuart: return glm::quarticEaseIn(t);
     case Ease::OutQuart: return glm::quarticEaseOut(t);
     case Ease::InOutQuart: return glm::quarticEaseInOut(t);
+    case Ease::InOutQuint: return glm::quinticEaseInOut(t);
     case Ease::InBack: return glm::backEaseIn(t);
     case Ease::OutBack: return glm::backEaseOut(t);
     case Ease::InOutBack: return glm::backEaseInOut(t);

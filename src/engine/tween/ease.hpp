@@ -16,6 +16,7 @@ enum class Ease {
   InQuart,
   OutQuart,
   InOutQuart,
+  InOutQuint,
   InBack,
   OutBack,
   InOutBack,

@@ -103,7 +103,7 @@ void ChestController::OpenReward() {
 
 engine::Routine ChestController::Rotate() {
   co_await engine::seconds(scaleTime * 0.3f);
-  engine::tween::spin(*chest, engine::Vec3(0, 360, 0), rotateTime).ease(engine::Ease::InOutQuart);
+  engine::tween::spin(*chest, engine::Vec3(0, 360, 0), rotateTime).ease(engine::Ease::InOutQuint);
   setCanOpen(true);
 }
 

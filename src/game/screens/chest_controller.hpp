@@ -37,6 +37,8 @@ class ChestController : public engine::Component {
   engine::Routine Rotate();
   /// Equips the skin if it is locked.
   void SetTube(int id);
+  void RandomGlass() {}
+  void FreeDeco() {}
 
   void onEnable() override;
   void onDisable() override;

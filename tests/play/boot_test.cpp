@@ -1,0 +1,167 @@
+#include "engine/engine.hpp"
+#include "play/game_test.hpp"
+#include "sdk/ads/core/ads_helper.hpp"
+#include "sdk/analytics/log_event_api.hpp"
+#include "sdk/shell/sdk_manager.hpp"
+
+namespace {
+
+using namespace zuvizi::sdk;
+using test::AdsMode;
+using testing::Contains;
+
+class Boot : public test::GameTest {
+ protected:
+  /// A later session, in which the first app-open ad is of this type and may come for a while after the splash.
+  void startWithOpenAd(int type, AdsMode ads) {
+    setPref("mem_show_langage", 2);
+    setPref("cf_open_ad_type", type);
+    setPref("cf_open_ad_show_firstopen", 2);
+    setPref("cf_open_ad_wait_first", 20);
+    setSetting("ads", ads == AdsMode::Fill ? "fill" : "nofill");
+    start();
+  }
+
+  bool posted(std::initializer_list<std::string_view> pieces) {
+    return std::ranges::any_of(calls("http", "POST"), [&](const test::Call& call) {
+      const std::string body = call.args[1];
+      return std::ranges::all_of(pieces, [&](auto piece) { return body.find(piece) != body.npos; });
+    });
+  }
+
+  /// Leaves the game for a minute.
+  void goAway() {
+    setPaused(true);
+    run(60);
+    setPaused(false);
+    run(1);
+  }
+};
+
+TEST_F(Boot, TheFirstStartAsksTheAgeAndTheSecondDoesNot) {
+  start();
+  run(1);
+  EXPECT_TRUE(shows("Pourhouse") && shows("%"));
+  EXPECT_TRUE(driver().controls().empty());
+  waitAndTap("adClose", 3);
+  waitFor("ConfirmBtn", 1);
+  EXPECT_FALSE(log.contains("splash loading 2")) << "the bar ran out before the main scene was ready";
+  boot();
+  run(10);
+  EXPECT_EQ(prefs().getInt("mem_ver_app_ins"), 16);
+  EXPECT_EQ(prefs().getString("mem_countryCode"), "us");
+  EXPECT_EQ(prefs().getInt("mem_show_CMP"), 1);
+  EXPECT_TRUE(posted({R"({"country":"us"})"}));
+
+  start();
+  waitAndTap("adClose", 4);
+  EXPECT_FALSE(runUntil([&] { return has("ConfirmBtn"); }, 10));
+  EXPECT_EQ(prefs().getInt("mem_gl_count_play"), 2);
+  for (const char* once : {"getCountryCode", "getAdsIdentify", "ShowconsentCMP", "setupPushNotify"}) {
+    EXPECT_EQ(calls("GameUtil", once).size(), 1) << once;
+  }
+  EXPECT_EQ(log.count("log retention"), 1);
+}
+
+TEST_F(Boot, ALevelThatAKillLeftOpenIsClosedAtTheNextStart) {
+  boot();
+  SDKManager::Instance->onPlayGame(12, LevelPassStatus::Play, "room", "Normal", TypeDif::Hard);
+  run(5);
+  restart();
+  restart();
+  EXPECT_THAT(events(), Contains("level_Normal_012_endother").Times(1));
+  EXPECT_TRUE(posted({R"("duration":"0")", "EndOther", "Hard", "terminate"}));
+  EXPECT_EQ(prefs().getInt("mem_tot_tim_gpla"), 0);
+}
+
+TEST_F(Boot, AForcedUpdateCannotBeGotPast) {
+  setRemoteConfig({{"cf_game_update_android",
+                    {{"status", 2}, {"version", 17}, {"link", "https://store.invalid/new"}, {"title", "Last orders"}}}});
+  for (int session = 0; session < 2; ++session) {
+    restart();
+    tap("onClickUpdate");
+    run(1);
+    EXPECT_TRUE(shows("Last orders"));
+    EXPECT_EQ(driver().controlNames(), "onClickUpdate");
+    EXPECT_EQ(calls("device", "openUrl").at(session).args[0], "https://store.invalid/new");
+  }
+}
+
+TEST_F(Boot, WhereAdsAreWithdrawnAfterThirtySecondsTheShellGoesOn) {
+  setSetting("country", "cn");
+  setPref("cf_open_ad_show_firstopen", 2);
+  setPref("cf_open_ad_type", 1);
+  setSetting("ads", "nofill");
+  start();
+  run(31);
+  EXPECT_FALSE(AdsHelper::Instance);
+  tap("ConfirmBtn");
+  goAway();
+  EXPECT_FALSE(has("ConfirmBtn") || has("adClose"));
+  EXPECT_EQ(prefs().getString("mem_countryCode"), "cn");
+  EXPECT_EQ(engine::Time::scale(), 1);
+}
+
+TEST_F(Boot, ComingBackFromAnAdsLinkBringsNoOpenAdButTheNextReturnDoes) {
+  boot();
+  SDKManager::Instance->onClickAd();
+  run(1);
+  goAway();
+  EXPECT_FALSE(has("adClose"));
+  goAway();
+  tap("adClose");
+  run(0.5);
+  EXPECT_THAT(events(), Contains("show_ads_full_resume"));
+}
+
+TEST_F(Boot, ALateInterstitialIsShownOverAStoppedGameAfterAHold) {
+  startWithOpenAd(1, AdsMode::NoFill);
+  run(4);
+  setAds(AdsMode::Fill);
+  AdsHelper::Instance->loadFull4ThisTurn("full_splash", true, 99, 0, false);
+  ASSERT_TRUE(runUntil([] { return engine::Time::scale() == 0; }, 10));
+  run(0.9);
+  EXPECT_TRUE(driver().controls().empty());
+  waitFor("adClose", 2);
+  EXPECT_EQ(engine::Time::scale(), 0);
+  tap("adClose");
+  run(1);
+  EXPECT_EQ(engine::Time::scale(), 1);
+  EXPECT_FALSE(SDKManager::Instance->PopupShowFirstAds->activeSelf());
+}
+
+TEST_F(Boot, AHoldThatEndsWithoutAnAdGivesTheGameBack) {
+  startWithOpenAd(1, AdsMode::NoFill);
+  run(4);
+  setAds(AdsMode::Fill);
+  AdsHelper::Instance->loadFull4ThisTurn("full_splash", true, 99, 0, false);
+  ASSERT_TRUE(runUntil([] { return engine::Time::scale() == 0; }, 10));
+  AdsHelper::setRemoveAds(1);
+  run(1.1);
+  EXPECT_EQ(engine::Time::scale(), 1);
+  EXPECT_FALSE(SDKManager::Instance->PopupShowFirstAds->activeSelf() || has("adClose"));
+}
+
+TEST_F(Boot, WithNothingLoadedEachOpenAdTypeEndsItsWaitInItsOwnWay) {
+  for (const auto& [type, pluginRequests] : {std::pair{0, 1}, {1, 0}, {2, 2}, {3, 2}}) {
+    stop();
+    startWithOpenAd(type, AdsMode::NoFill);
+    forgetCalls();
+    run(25);
+    EXPECT_EQ(calls("GameUtil", "showAppOpenAd").size(), pluginRequests) << "type " << type;
+    EXPECT_EQ(engine::Time::scale(), 1);
+  }
+}
+
+TEST_F(Boot, AScreenshotIsTheScreenAsDrawn) {
+  options.render = true;
+  start();
+  frame();
+  engine::TexturePtr picture;
+  SDKManager::Instance->Screenshot(engine::unowned([&](engine::TexturePtr taken) { picture = taken; }));
+  ASSERT_TRUE(runUntil([&] { return picture != nullptr; }, 0.1));
+  EXPECT_EQ(picture->height, options.display.height);
+  EXPECT_NE(picture->pixel(270, 250), picture->pixel(5, 5));
+}
+
+}  // namespace

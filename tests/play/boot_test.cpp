@@ -75,8 +75,9 @@ TEST_F(Boot, ALevelThatAKillLeftOpenIsClosedAtTheNextStart) {
 }
 
 TEST_F(Boot, AForcedUpdateCannotBeGotPast) {
-  setRemoteConfig({{"cf_game_update_android",
-                    {{"status", 2}, {"version", 17}, {"link", "https://store.invalid/new"}, {"title", "Last orders"}}}});
+  setRemoteConfig(
+      {{"cf_game_update_android",
+        {{"status", 2}, {"version", 17}, {"link", "https://store.invalid/new"}, {"title", "Last orders"}}}});
   for (int session = 0; session < 2; ++session) {
     restart();
     tap("onClickUpdate");

@@ -8,6 +8,7 @@
 #include "game/ui/ads_loading.hpp"
 #include "scenes/screens/screen_parts.hpp"
 #include "scenes/screens/screens.hpp"
+#include "scenes/shell/promo_tiles.hpp"
 
 namespace scenes {
 
@@ -49,6 +50,7 @@ void addMenu(game::UIManager& ui) {
   menu.btnRate = textButton(frame.panel, "btnRate", "Rate us", Tone::Purple, at(kBottom, {0, 248}, {480, 104}), "star");
   menu.resumeButton =
       textButton(frame.panel, "resumeButton", "Resume", Tone::Green, at(kBottom, {0, 118}, {480, 120}), "play");
+  addPromoGrid(frame.panel, at(kBottom, {0, -86}, {580, 168}));
   menu.button = {menu.closeButton, menu.soundButton, menu.vibrateButton, menu.btnRate, menu.resumeButton};
 
   menu.resumeButton->onClick(menu.owned(&game::MenuUI::Close));

@@ -61,13 +61,13 @@ Object& addPromoGrid(Object& parent, const Placement& place) {
   Object& root = group(parent, "PromoGrid", place);
   auto& grid = root.add<ListOtherGame>();
   grid.obList = style::card(root, "List", stretch());
-  label(*grid.obList, "Title", "More of our games", style::heading(28), across(kTop, -34, 40, 30));
+  label(*grid.obList, "Title", "More of our games", style::body(26), at(kLeft, {90, 4}, {120, 120}));
 
-  Object& row = group(*grid.obList, "Tiles", stretch(20, 52, 20, 18));
+  Object& row = group(*grid.obList, "Tiles", stretch(150, 0, 20, 4));
   auto& layout = row.add<LayoutGroup>();
   layout.columns = 0;
   layout.cell = kTileSize;
-  layout.spacing = {26, 0};
+  layout.spacing = {12, 0};
   layout.centered = true;
 
   grid.obPref = addTile(row, "onclickOtherGame#0");

@@ -50,7 +50,7 @@ void GameHelper::setFlagAdShowing() {
 
 void GameHelper::loadAppOpenAdFull4First() {
   if (!isFirstOpenAdDue() || storedOpenAdType() == kPluginOpenAd) return;
-  AdsHelper::Instance->loadFull4ThisTurn(kFirstOpenPlacement, true, GameRes::GetLevel(Level_type::Common), 0, false);
+  AdsHelper::Instance->loadFull4ThisTurn(AdsBase::PLFullSplash, true, GameRes::GetLevel(Level_type::Common), 0, false);
 }
 
 bool GameHelper::showAppOpenAdFirst() {
@@ -66,9 +66,9 @@ bool GameHelper::showAppOpenAdFirst() {
 bool GameHelper::showFirstOpenInterstitial() {
   AdsHelper& ads = *AdsHelper::Instance;
   const bool lowFloorFirst = ads.isNewlogFirtOpen == 1 && ads.adsAdmobMyLower;
-  if (lowFloorFirst && ads.adsAdmobMyLower->showFull(kFirstOpenPlacement, false, 0, resumeGameAtEnd(false)))
+  if (lowFloorFirst && ads.adsAdmobMyLower->showFull(AdsBase::PLFullSplash, false, 0, resumeGameAtEnd(false)))
     return true;
-  return ads.showFull(kFirstOpenPlacement, kAnyLevel, 0, 0, false, false, resumeGameAtEnd(true), false, false);
+  return ads.showFull(AdsBase::PLFullSplash, kAnyLevel, 0, 0, false, false, resumeGameAtEnd(true), false, false);
 }
 
 }  // namespace zuvizi::sdk

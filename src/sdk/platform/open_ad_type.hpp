@@ -2,8 +2,6 @@
 
 namespace zuvizi::sdk {
 
-inline constexpr const char* kFirstOpenPlacement = "full_splash";
-
 /// Who serves the app-open ad, as the ads configuration numbers it. Any other number means the interstitial alone.
 enum OpenAdType : int {
   kPluginOpenAd = 0,

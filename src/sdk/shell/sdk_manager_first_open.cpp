@@ -1,6 +1,7 @@
 #include "engine/assets/resources.hpp"
 #include "engine/engine.hpp"
 #include "platform/text.hpp"
+#include "sdk/ads/core/ads_base.hpp"
 #include "sdk/ads/core/ads_helper.hpp"
 #include "sdk/platform/game_helper.hpp"
 #include "sdk/platform/open_ad_type.hpp"
@@ -23,7 +24,7 @@ constexpr float kPluginHeadStartSeconds = 12;
 /// The first-open rule under which the wait goes on after the splash.
 constexpr int kAlsoAfterSplash = 2;
 
-bool isInterstitialLoaded() { return AdsHelper::Instance->isFull4Show(kFirstOpenPlacement, true, true); }
+bool isInterstitialLoaded() { return AdsHelper::Instance->isFull4Show(AdsBase::PLFullSplash, true, true); }
 
 }  // namespace
 

@@ -13,8 +13,9 @@ using test::Json;
 using testing::ElementsAre;
 
 TEST(CountryCodes, MapToLanguagesByTheFirstLocaleAndBack) {
-  const std::pair<const char*, const char*> languages[] = {{"us", "en"}, {"ch", "de"},       {"gb", "cy"},    {"es", "ca"},
-                                                           {"a", "af"},  {"usa", "default"}, {"", "default"}, {"TW", "zh"}};
+  const std::pair<const char*, const char*> languages[] = {{"us", "en"},    {"ch", "de"}, {"gb", "cy"},
+                                                           {"es", "ca"},    {"a", "af"},  {"usa", "default"},
+                                                           {"", "default"}, {"TW", "zh"}};
   for (const auto& [country, language] : languages) {
     EXPECT_EQ(CountryCodeUtil::getLanguageCodeFromCountryCode(country), language) << country;
   }

@@ -135,7 +135,9 @@ class Promotion : public test::ShellFixture {
   }
 
   Object& place(Object& (*add)(Object&, const engine::ui::Placement&)) {
-    const auto fill = [add](Object& root) { add(root.add<engine::ui::Canvas>().object(), engine::ui::at({}, {700, 220})); };
+    const auto fill = [add](Object& root) {
+      add(root.add<engine::ui::Canvas>().object(), engine::ui::at({}, {700, 220}));
+    };
     Object& canvas = engine::instantiate({"Canvas", fill});
     run(0.1);
     return canvas;
@@ -242,7 +244,8 @@ TEST_F(Promotion, TheStripCentresAFewItemsAndReusesThem) {
   place(scenes::addOtherGamesStrip);
   std::vector<OtherGamePtr> games;
   for (const std::string name : {"1", "2", "3", "4"}) {
-    games.push_back(std::make_shared<OtherGameModel>(OtherGameModel{kPictures + name, "https://game.invalid/" + name, name}));
+    games.push_back(
+        std::make_shared<OtherGameModel>(OtherGameModel{kPictures + name, "https://game.invalid/" + name, name}));
   }
   ListOtherControl& strip = *ListOtherControl::Instance;
   strip.show(games);

@@ -78,8 +78,13 @@ TEST_F(Shell, TheLanguageAndAgePopupsComeOnceEachAsConfigured) {
     std::vector<const char*> taps;
     int progressAfter;
   };
-  const Case cases[] = {{2, 0, {"ConfirmBtn"}, 2}, {3, 0, {"DoneBtn", "ConfirmBtn"}, 2}, {3, 1, {"ConfirmBtn"}, 2},
-                        {1, 0, {"DoneBtn"}, 1},    {1, 1, {}, 1}, {3, 2, {}, 2}, {-1, 0, {}, 2}};
+  const Case cases[] = {{2, 0, {"ConfirmBtn"}, 2},
+                        {3, 0, {"DoneBtn", "ConfirmBtn"}, 2},
+                        {3, 1, {"ConfirmBtn"}, 2},
+                        {1, 0, {"DoneBtn"}, 1},
+                        {1, 1, {}, 1},
+                        {3, 2, {}, 2},
+                        {-1, 0, {}, 2}};
   for (const Case& each : cases) {
     SCOPED_TRACE(fmt::format("wanted {}, progress {}", each.wanted, each.progress));
     prefs.setInt("cf_show_langage", each.wanted);
@@ -201,10 +206,12 @@ TEST_F(Shell, LowMemoryIsReportedAndFreesAssetsIfConfigured) {
 
 TEST_F(Shell, ANotificationTableIsHandedOverOnceForEachVersion) {
   const auto table = [](int version) {
-    return fmt::format(R"({{"ver":{},"data":[{{"msgNoti":"a\"b","id":1,"hour":8,"minus":5}},{{"id":2,"hour":8,"minus":5}}]}})",
-                       version);
+    return fmt::format(
+        R"({{"ver":{},"data":[{{"msgNoti":"a\"b","id":1,"hour":8,"minus":5}},{{"id":2,"hour":8,"minus":5}}]}})",
+        version);
   };
-  for (const std::string& text : {table(3), table(3), std::string(R"({"ver":9,"data":[1]})"), std::string("{"), table(4)}) {
+  for (const std::string& text :
+       {table(3), table(3), std::string(R"({"ver":9,"data":[1]})"), std::string("{"), table(4)}) {
     setUpNotifications(text);
   }
   setUpNotifications(std::nullopt);
@@ -212,8 +219,9 @@ TEST_F(Shell, ANotificationTableIsHandedOverOnceForEachVersion) {
   EXPECT_EQ(log.count("notification table cannot be read"), 2);
   const auto handed = calls("GameUtil", "setupPushNotify");
   ASSERT_EQ(handed.size(), 2);
-  EXPECT_THAT(handed[0].args[1].get<std::string>(),
-              testing::StartsWith(R"([{"id":1,"hour":8,"minus":5,"repeat":"","titleNoti":"","msgNoti":"a\"b"},{"id":2,)"));
+  EXPECT_THAT(
+      handed[0].args[1].get<std::string>(),
+      testing::StartsWith(R"([{"id":1,"hour":8,"minus":5,"repeat":"","titleNoti":"","msgNoti":"a\"b"},{"id":2,)"));
   EXPECT_EQ(NotifyObject::parse(table(1))->getGroupNoti().at("08:05").id, 1);
 }
 
@@ -221,8 +229,10 @@ TEST_F(Shell, LocalisedLabelsKeepTheirTextAndChangeFontOnce) {
   launch([](SDKManager& manager) { manager.fontSize = 1.5f; });
   MutilLanguage::Instance().isChangeFont = true;
   using enum StateCapText;
-  const std::pair<StateCapText, const char*> cases[] = {{None, "éte WORLD"},         {FirstCap, "Éte WORLD"},
-                                                        {FirstCapOnly, "Éte world"}, {AllCap, "ÉTE WORLD"},
+  const std::pair<StateCapText, const char*> cases[] = {{None, "éte WORLD"},
+                                                        {FirstCap, "Éte WORLD"},
+                                                        {FirstCapOnly, "Éte world"},
+                                                        {AllCap, "ÉTE WORLD"},
                                                         {AllLow, "éte world"}};
   for (const auto& [rule, expected] : cases) {
     auto& label = spawn<engine::ui::Label>([](auto& wired) { wired.text = "éte WORLD", wired.style.size = 21; });

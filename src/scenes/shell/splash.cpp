@@ -57,7 +57,7 @@ class Bartender : public engine::Component {
 
     const float surface = kTubeFoot + kLiquidFoot + tubes[current].level->size.y;
     stream->object().localPosition = {tubeX(float(current)), kSpoutHeight, 0};
-    stream->size.y = kSpoutHeight - surface + 4;
+    stream->size.y = kSpoutHeight - surface;
     stream->color = kDrinks[current];
     stream->alpha = tubes[current].full ? 0 : 1;
   }
@@ -92,7 +92,10 @@ Bartender::Tube addTube(Object& parent, int index) {
   level.clips = true;
   image(level.object(), "Liquid", "shell/tube_liquid", {kBottom, kBottom, {0, 0}, kLiquidSize, kBottom}, drink);
   image(tube, "Glass", "shell/tube_glass", stretch());
-  return {level, style::sparkleBurst(tube, at(kTop, {0, -10}, {0, 0}))};
+  engine::ParticleSystem& sparkles = style::sparkleBurst(tube, at(kTop, {0, -10}, {0, 0}));
+  sparkles.settings.burst = 7;
+  sparkles.settings.size = {14, 30};
+  return {level, sparkles};
 }
 
 Bartender& addRound(Object& art) {
@@ -106,7 +109,7 @@ Bartender& addRound(Object& art) {
 }
 
 void addSign(Object& art) {
-  Object& sign = group(art, "Sign", at({0.5f, 0.72f}, {0, 20}, {0, 0}));
+  Object& sign = group(art, "Sign", at({0.5f, 0.7f}, {0, -10}, {0, 0}));
   style::rays(sign, at({0, 40}, {860, 860}));
   Object& logo = group(sign, "Logo", at({0, 40}, {340, 340}));
   style::bob(style::picture(logo, "Badge", "ui/logo", stretch()).object(), 6);

@@ -1,3 +1,4 @@
+#include "engine/assets/resources.hpp"
 #include "engine/scene/scenes.hpp"
 #include "sdk/analytics/log_event_api.hpp"
 #include "sdk/shell/localisation/text_mutil.hpp"

@@ -24,7 +24,7 @@ class Boot : public test::GameTest {
 
   bool posted(std::initializer_list<std::string_view> pieces) {
     return std::ranges::any_of(calls("http", "POST"), [&](const test::Call& call) {
-      const std::string body = call.args[1];
+      const std::string body = platform::percentDecode(call.args[1].get<std::string>());
       return std::ranges::all_of(pieces, [&](auto piece) { return body.find(piece) != body.npos; });
     });
   }

@@ -93,7 +93,7 @@ void fillLanguagePopup(Object& root) {
 
 void fillRatePopup(Object& root) {
   const style::Dialog dialog = addDialog(root, "Rate us", {620, 560}, "Close");
-  addMessage(dialog.panel, "Enjoying your evenings at the Pourhouse? Leave us a tip in stars.", -170, 110);
+  addMessage(dialog.panel, "Enjoying the Pourhouse?\nLeave us a tip in stars.", -170, 110);
 
   auto& rate = root.add<PopupRateCtl>();
   Ref<Button>* const buttons[] = {&rate.star1, &rate.star2, &rate.star3, &rate.star4, &rate.star5};
@@ -113,8 +113,7 @@ void fillUpdatePopup(Object& root) {
 
   auto& update = root.add<UpdateGameController>();
   update.txtTitle = dialog.title;
-  update.txtDes =
-      addMessage(dialog.panel, "A fresh batch of Pourhouse is ready. Update for the newest levels.", -380, 180);
+  update.txtDes = addMessage(dialog.panel, "A fresh batch of Pourhouse is ready for you in the store.", -380, 180);
   update.btClose = dialog.close->object();
   dialog.close->onClick(update.owned(&UpdateGameController::onclickClose));
   addMainButton(dialog.panel, "onClickUpdate", "Update").onClick(update.owned(&UpdateGameController::onClickUpdate));

@@ -2,6 +2,7 @@
 
 #include "scenes/club/club.hpp"
 #include "scenes/puzzle/board.hpp"
+#include "scenes/room/room.hpp"
 #include "scenes/screens/screens.hpp"
 #include "scenes/sound.hpp"
 
@@ -16,12 +17,10 @@ const std::vector<void (*)(MainScene&)> kBuilders = {
     buildBoard,
 
     // The screens.
-    buildHud,
-    buildRewardScreens,
-    buildShop,
-    buildMenus,
+    buildHud, buildRewardScreens, buildShop, buildMenus,
 
     // The room.
+    buildRoom,
 
     // The club.
     buildClub,

@@ -1,0 +1,129 @@
+#include "engine/render.hpp"
+
+#include "engine/render/renderer.hpp"
+#include "engine/ui.hpp"
+#include "platform/desktop/window.hpp"
+#include "platform/fatal_error.hpp"
+#include "support/world_test.hpp"
+
+namespace {
+
+using namespace engine;
+using platform::desktop::Window;
+
+const Color kRed = rgb(0xFF0000), kGreen = rgb(0x00FF00), kBlue = rgb(0x0000FF);
+
+struct RenderTest : test::WorldTest {
+  Window window{Window::Kind::Offscreen, platform::desktop::WindowSize{540, 960}};
+  Renderer renderer;
+  Object& stage = Object::create("Stage");
+  Camera& camera = stage.addChild("Camera", {0, 0, -10}).add<Camera>();
+
+  RenderTest() { camera.background = kBlue; }
+
+  Color seenAt(Vec3 world) {
+    renderer.draw();
+    const Vec3 pixel = camera.worldToScreen(world);
+    return renderer.screenshot().pixel(int(pixel.x), Screen::height() - int(pixel.y));
+  }
+
+  static MeshPtr ball(Color color) {
+    MeshBuilder model;
+    model.sphere(1, color).glowing();
+    return model.build();
+  }
+};
+
+TEST_F(RenderTest, NearerMeshesHideFartherOnesInOneDrawCall) {
+  addModel(stage, "far", ball(kRed), {0, 0, 4});
+  Object& near = addModel(stage, "near", ball(kGreen)).object();
+  addModel(stage, "behind the camera", ball(kRed), {0, 0, -20});
+  EXPECT_EQ(seenAt({0, 0, 0}), kGreen);
+  EXPECT_EQ(seenAt({0, 3, 0}), kBlue);
+  EXPECT_EQ(renderer.draw().drawCalls, 1);
+  EXPECT_EQ(renderer.draw().triangles, 2 * ball(kRed)->triangleCount());
+
+  near.layer = 3;
+  camera.layers = layerBit(0);
+  EXPECT_EQ(seenAt({0, 0, 0}), kRed);
+}
+
+TEST_F(RenderTest, SpritesGoBySortingOrderAndStayInsideTheirMask) {
+  camera.orthographic = true;
+  const SpritePtr white = makeSprite(makeTexture(Bitmap(4, 4, kWhite)));
+  auto& top = stage.addChild("top", {0, 0, 5}).add<SpriteRenderer>(white, Vec2(4));
+  top.color = kRed;
+  top.sortingOrder = 1;
+  stage.addChild("bottom").add<SpriteRenderer>(white, Vec2(4)).color = kGreen;
+  EXPECT_EQ(seenAt({-1, 0, 0}), kRed);
+
+  auto& mask = stage.addChild("mask", {1, 0, 0}).add<SpriteMask>();
+  mask.sprite = white;
+  mask.size = Vec2(1);
+  mask.frontOrder = 1;
+  top.masked = true;
+  EXPECT_EQ(seenAt({1, 0, 0}), kRed);
+  EXPECT_EQ(seenAt({-1, 0, 0}), kGreen);
+}
+
+TEST_F(RenderTest, OnlyAnOpaqueScreenSparesWhatIsBehindIt) {
+  addModel(stage, "ball", ball(kGreen));
+  ui::Image& cover = ui::image(ui::addCanvas(nullptr, "Canvas", 100).object(), "cover", "", ui::stretch(), kRed);
+  EXPECT_EQ(renderer.draw().triangles, 2);
+  cover.alpha = 0.5f;
+  EXPECT_LT(glm::distance(seenAt({0, 0, 0}), Color(0.5f, 0.5f, 0, 1)), 0.01f);
+}
+
+TEST_F(RenderTest, AMissingShaderOrSpriteEndsTheGame) {
+  EXPECT_THROW(loadSprite("no/such"), platform::FatalError);
+  addModel(stage, "ball", ball(kGreen)).material = makeMaterial("no_such");
+  EXPECT_THROW(renderer.draw(), platform::FatalError);
+}
+
+// Summed over a closed surface whose faces all look outward, these signed cones are its volume.
+float volumeOf(const Mesh& mesh) {
+  float sum = 0;
+  for (std::size_t i = 0; i < mesh.solid.size(); i += 3) {
+    const auto corner = [&](int n) { return mesh.vertices[mesh.solid[i + n]].position + 1.f; };
+    sum += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+  }
+  return sum;
+}
+
+TEST(MeshBuilder, SolidsAreClosedAndFaceOutward) {
+  const std::pair<float, std::function<void(MeshBuilder&)>> cases[] = {
+      {6,
+       [](auto& m) {
+         m.box({1, 2, 3}, kRed);
+       }},
+      {6,
+       [](auto& m) {
+         m.roundedBox({1, 2, 3}, 0.05f, kRed).scaled({-1, 1, 1});
+       }},
+      {kPi, [](auto& m) { m.cone(1, 0, 3, kRed, 40); }},
+      {4 * kPi / 3, [](auto& m) { m.sphere(1, kRed, 40, 30); }},
+      {kPi * kPi, [](auto& m) { m.torus(2, 0.5f, kRed, 40, 30); }},
+      {6,
+       [](auto& m) {
+         m.prism({{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, 2, kRed);
+       }},
+  };
+  for (const auto& [volume, add] : cases) {
+    MeshBuilder model;
+    add(model);
+    EXPECT_NEAR(volumeOf(*model.build()), volume, volume * 0.02f);
+  }
+}
+
+TEST(Texture, DecodesWhatItEncodesAndRefusesTheRest) {
+  Bitmap picture(3, 2, kRed);
+  picture.setPixel(2, 1, kGreen);
+  std::string png = encodePng(picture);
+  ASSERT_TRUE(decodeTexture(png));
+  EXPECT_EQ(decodeTexture(png)->pixels, picture.pixels);
+  EXPECT_FALSE(decodeTexture(png.substr(0, 40)));
+  EXPECT_FALSE(decodeTexture("<svg width='9' height='9'/>"));
+  EXPECT_FALSE(decodeTexture(encodePng(Bitmap(5000, 1))));
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include "engine/ui.hpp"
+
+#include "engine/ui/inspect.hpp"
+#include "engine/ui/text_layout.hpp"
+#include "engine/utf8.hpp"
+#include "support/world_test.hpp"
+
+namespace {
+
+using namespace engine;
+using Phase = platform::PointerEvent::Phase;
+using testing::ElementsAre;
+
+struct UiTest : test::WorldTest {
+  Object& root = ui::addCanvas(nullptr, "Canvas", 100).object();
+  std::vector<std::string> clicks;
+
+  ui::Button& addButton(Object& parent, const std::string& name, const ui::Placement& placement) {
+    ui::Button& button = ui::button(parent, name, "", placement);
+    button.onClick(button.owned([this, name] { clicks.push_back(name); }));
+    return button;
+  }
+
+  void send(Phase phase, Vec2 pixel) {
+    world().send(platform::PointerEvent{phase, 0, pixel.x, Screen::size().y - pixel.y});
+  }
+
+  /// Both ends arrive between two frames, as a quick click's do. Whether the game behind the widgets saw it.
+  bool click(Vec2 down, std::optional<Vec2> up = {}) {
+    send(Phase::Down, down);
+    send(Phase::Up, up.value_or(down));
+    frame();
+    const bool reachedGame = Input::pointerDown();
+    run(0.05);
+    return reachedGame;
+  }
+};
+
+TEST_F(UiTest, WhatIsOnTopTakesTheTap) {
+  const Vec2 middle = Screen::size() / 2.f;
+  addButton(root, "under", ui::at({0, 0}, {400, 400}));
+  ui::Button& over = addButton(root, "over", ui::at({0, 0}, {100, 100}));
+
+  EXPECT_FALSE(click(middle));
+  EXPECT_FALSE(click(middle + 100.f));
+  EXPECT_TRUE(click({5, 5}));
+  click(middle, Vec2(5, 5));
+  over.setEnabled(false);
+  EXPECT_FALSE(click(middle));
+  EXPECT_THAT(clicks, ElementsAre("over", "under"));
+
+  ASSERT_EQ(ui::reachableControls().size(), 1u);
+  ui::addCanvas(nullptr, "Modal", 101).blocksTaps = true;
+  EXPECT_TRUE(ui::reachableControls().empty());
+  EXPECT_FALSE(click({5, 5}));
+}
+
+TEST_F(UiTest, AnchorsFollowTheShapeOfTheScreen) {
+  const ui::Widget& corner =
+      ui::add(ui::group(root, "inset", ui::stretch(20)), "corner", ui::at(ui::kTopRight, {-50, -50}, {100, 100}));
+  for (const auto& [width, height, scale] : {std::tuple(540, 1260, 0.75f), {768, 1024, 0.8f}, {1440, 2560, 2.f}}) {
+    world().setDisplay({.width = width, .height = height});
+    EXPECT_NEAR(corner.screenRect().width, 100 * scale, 0.01f);
+    EXPECT_LT(glm::distance(corner.screenRect().high(), Vec2(width, height) - 20 * scale), 0.01f);
+  }
+}
+
+TEST_F(UiTest, DraggingAListScrollsItAndClicksNothing) {
+  auto& list = ui::add<ui::ScrollList>(root, "list", ui::at({0, 0}, {400, 400}));
+  for (int row = 0; row < 10; ++row) {
+    addButton(list.content->object(), std::to_string(row), ui::across(ui::kTop, -50 - 100.f * float(row), 100));
+  }
+  list.setContentLength(1000);
+  EXPECT_EQ(ui::reachableControls().size(), 4u);
+
+  const Vec2 middle = Screen::size() / 2.f;
+  send(Phase::Down, middle);
+  send(Phase::Move, middle + Vec2(0, 900));
+  send(Phase::Up, middle);
+  run(1);
+  EXPECT_EQ(list.offset(), 600);
+  EXPECT_TRUE(click(middle - Vec2(0, 200)));
+  click(middle - Vec2(0, 140));
+  EXPECT_THAT(clicks, ElementsAre("9"));
+}
+
+TEST_F(UiTest, ATextFieldKeepsTheKeyboardToItself) {
+  auto& field = ui::group(root, "field").add<ui::TextField>();
+  field.maxLength = 3;
+  world().send(platform::TextEvent{"n\té€😀"});
+  world().send(platform::KeyEvent{platform::Key::Backspace});
+  world().send(platform::KeyEvent{platform::Key{'n'}});
+  frame();
+  EXPECT_EQ(field.text(), "né");
+  EXPECT_FALSE(Input::keyDown('n'));
+
+  field.object().hide();
+  world().send(platform::KeyEvent{platform::Key{'n'}});
+  frame();
+  EXPECT_TRUE(Input::keyDown('n'));
+}
+
+TEST(TextLayout, NeverLeavesItsRoom) {
+  const std::string texts[] = {
+      "Level 31",      std::string(300, 'W'), "a few words that have to be set on several lines",
+      "مرحبا بالعالم", "Привет 😀 \xFF\xC3",   ""};
+  for (const std::string& text : texts) {
+    for (const bool wrap : {false, true}) {
+      const ui::TextLayout layout({text, {160, 70}, 32, wrap});
+      EXPECT_LE(layout.width(), 160) << text;
+      EXPECT_LE(layout.size * float(layout.lines.size()), 70) << text;
+      EXPECT_GE(layout.size, 16) << text;
+    }
+  }
+}
+
+TEST(TextLayout, BorrowsAFontForAScriptThatTheGameFontLacks) {
+  const std::vector<Glyph> glyphs = shapeText(decodeUtf8("aЖ"), true);
+  ASSERT_EQ(glyphs.size(), 2u);
+  EXPECT_NE(glyphs[0].face, glyphs[1].face);
+  EXPECT_EQ(encodeUtf8(glyphs[1].text), "Ж");
+}
+
+}  // namespace

@@ -154,6 +154,23 @@ TEST_F(Boot, WithNothingLoadedEachOpenAdTypeEndsItsWaitInItsOwnWay) {
   }
 }
 
+TEST_F(Boot, APromotedGameStandsInTheRoomAndOnTheMenu) {
+  const test::Json game = {{"pkg", "com.darts"}, {"name", "Darts"},
+                           {"appid", "7"},       {"icon", "http://icons.invalid/darts"},
+                           {"link", ""},         {"des", ""}};
+  setRemoteConfig({{"cf_game_promo_android", {{"games", {game}}}}});
+  start();
+  hub().http.serve("http://icons.invalid/", [](const auto&) {
+    return platform::HttpReply::answered(200, engine::encodePng(engine::Bitmap(8, 8, engine::kWhite)));
+  });
+  boot();
+  tap("gameOther");
+  tap("menuBtn1");
+  run(1);
+  tap("onclickOtherGame#0");
+  EXPECT_EQ(calls("device", "openUrl").size(), 2);
+}
+
 TEST_F(Boot, AScreenshotIsTheScreenAsDrawn) {
   options.render = true;
   start();

@@ -4,6 +4,7 @@
 #include "game/screens/ui_scene_view_conreoller.hpp"
 #include "scenes/flourish.hpp"
 #include "scenes/room/panels.hpp"
+#include "scenes/shell/promo_tiles.hpp"
 #include "scenes/style.hpp"
 
 namespace scenes::room {
@@ -94,6 +95,7 @@ void buildRoomScreen(Object& canvas, const Controllers& controllers) {
 
   const Placement corner = at(kTopLeft, style::kTopLeftSlot, style::kIconButtonSize);
   ui.menuBtn1 = style::iconButton(screen, "menuBtn1", "menu", style::Tone::Purple, corner);
+  addPromoButton(screen, at(kTopLeft, style::kTopLeftSlot - Vec2(0, 124), {100, 104}));
   decorator.buttonDeco = addDecorateButton(screen);
   decorator.buttonDeco->onClick(trip.owned(&cameraTransition::Show_panel_deco_preview));
 

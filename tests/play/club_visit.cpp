@@ -1,9 +1,11 @@
 #include "play/club_visit.hpp"
 
+#include "play/puzzle_player.hpp"
+
 namespace test {
 
 void prepareClubMember(Scenario& game, int gold, const std::vector<int>& levels) {
-  game.setPref("Level", 4);
+  prepareLevel(game, 4);
   game.setPref(kGoldKey, gold);
   if (!levels.empty()) game.setPref("FirstTimeInHouse", 1);
   int table = 0;
@@ -11,8 +13,7 @@ void prepareClubMember(Scenario& game, int gold, const std::vector<int>& levels)
 }
 
 void walkToClub(Scenario& game) {
-  game.waitAndTap("_newmode");
-  game.run(3);
+  enterLevel(game);
   enterClub(game);
 }
 

@@ -183,25 +183,30 @@ engine::MeshPtr beamMesh(Color color, float length, float strength) {
   return std::make_shared<engine::Mesh>(std::move(fan));
 }
 
-void addBeam(Object& parent, float x, Color color, float length, float strength, float beats) {
+/// Beams either end behind the dancers or pass outside them: across them, they would wash them out.
+enum class Aim { Stage, Hall };
+
+void addBeam(Object& parent, float x, Color color, Aim aim, float beats) {
+  const bool onStage = aim == Aim::Stage;
+  const float length = onStage ? 5 : 11, strength = onStage ? 0.55f : 0.4f;
   Object& beam =
       addModel(parent, "Beam", beamMesh(color, length, strength), {x, kWallHeight, kBackWall - 0.8f}).object();
-  beam.localRotation = engine::euler(52, 0, -5 * x);
-  beam.add<Sway>(Vec3(6, 0, x < 0 ? 16 : -16), beats, std::abs(x) / 4);
+  beam.localRotation = onStage ? engine::euler(24, 0, -6 * x) : engine::euler(54, 0, 3 * x);
+  beam.add<Sway>(Vec3(4, 0, x < 0 ? 13 : -13), beats, std::abs(x) / 4);
 }
 
 engine::Light& addDanceLight(Object& parent, std::vector<MaterialPtr> lamps) {
   Object& rig = parent.addChild("DanceLight", {0, 3, 3.5f});
   auto& light = rig.add<engine::Light>();
   light.range = 9 * glm::length(Vec3(parent.worldMatrix()[0]));
-  light.intensity = 0.45f;
+  light.intensity = 0.35f;
   rig.add<game::RandomColor>().light = light;
   rig.add<Energizer>().materials = std::move(lamps);
 
   Object& beams = rig.addChild("Beams", -rig.localPosition);
   for (const float side : {-1.f, 1.f}) {
-    addBeam(beams, 2.3f * side, kNeonAmber, 7, 0.36f, 4);
-    addBeam(beams, 3.2f * side, side < 0 ? kNeonPink : kNeonBlue, 11, 0.4f, 8);
+    addBeam(beams, 2.3f * side, kNeonAmber, Aim::Stage, 4);
+    addBeam(beams, 3.2f * side, side < 0 ? kNeonPink : kNeonBlue, Aim::Hall, 8);
   }
   addConfettiRain(beams, {0, 4.2f, 5});
   rig.hide();
@@ -213,7 +218,7 @@ engine::Light& addDanceLight(Object& parent, std::vector<MaterialPtr> lamps) {
 void buildStage(Object& parent, game::DancerController& dancers) {
   addPlatform(parent);
   for (const float side : {-1.f, 1.f}) {
-    addBeam(parent, 3.2f * side, side < 0 ? kNeonBlue : kNeonPink, 7, 0.42f, 16);
+    addBeam(parent, 3.2f * side, side < 0 ? kNeonBlue : kNeonPink, Aim::Stage, 16);
     addMirrorBall(parent, {2.5f * side, 3.5f, kBackWall - 0.9f});
   }
   const MaterialPtr floor = addDanceFloor(parent), wall = addLampWall(parent);

@@ -90,7 +90,11 @@ void TubeLook::levelLiquid(float units, float tilt) {
   }
   // The first of a pour fills the foot, which lies below the lowest slot.
   const float footShare = std::min(units * 5, 1.f);
-  const Vessel::Surface top = vessel->surface(vessel->volumeAt(units * kUnitHeight) * footShare, std::abs(tilt));
+  const engine::Vec2 lie{units, tilt};
+  if (std::exchange(lastLie_, lie) != lie) {
+    surface_ = vessel->surface(vessel->volumeAt(units * kUnitHeight) * footShare, std::abs(tilt));
+  }
+  const Vessel::Surface& top = surface_;
   surfaceHeight_ = origin.y + scale * (top.height + kCrestOverLip * std::sqrt(tube->fx->flow()));
   levels.w = units > 0 ? surfaceHeight_ : -kOutOfSight;
 

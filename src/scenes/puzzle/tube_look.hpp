@@ -51,6 +51,8 @@ class TubeLook : public engine::Component {
   void levelLiquid(float units, float tilt);
   void showStatus(float units);
 
+  engine::Vec2 lastLie_{-1};  ///< The units and the tilt that `surface_` was worked out for.
+  Vessel::Surface surface_;
   float surfaceHeight_ = 0;
   float ripple_ = 0, wobble_ = 0, wobbleAge_ = 0, corkAge_ = 0;
   bool wasRaised_ = false;

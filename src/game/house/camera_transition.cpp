@@ -27,7 +27,7 @@ constexpr float kReturnSeconds = 1, kVisitSeconds = 2, kResumeDelay = 1.5f;
 constexpr int kTablesSlot = 0, kLongChairSlot = 1, kLanternsSlot = 8;
 const engine::Vec3 kRaisedPosition{0, -50, -600};
 
-int shownLevel(cameraTransition::Mode mode) {
+int levelOf(cameraTransition::Mode mode) {
   return mode == cameraTransition::kNewMode ? PrefsUtils::CurrentLevel2() : PrefsUtils::CurrentLevel1();
 }
 
@@ -73,7 +73,7 @@ void cameraTransition::startMode(Mode chosen) {
   DisableCustomer();
   board.setStep();
 
-  const std::string level = std::to_string(shownLevel(chosen));
+  const std::string level = std::to_string(levelOf(chosen));
   txtLevel_main->text = "Level " + level;
   mode[chosen]->text = level;
   PrefsUtils::lastplayMode.set(chosen + 1);
@@ -105,7 +105,7 @@ void cameraTransition::back() {
   EnableMoneyBar();
   EnableCustomer();
   LevelManager::Instance->tutTap->hide();
-  for (const Mode each : {kClassic, kNewMode}) mode[each]->text = std::to_string(shownLevel(each));
+  for (const Mode each : {kClassic, kNewMode}) mode[each]->text = std::to_string(levelOf(each));
   UIManager::Instance->winUI->hide();
 
   currentView = views[kRoomView];
@@ -165,7 +165,6 @@ void cameraTransition::Claim_move_cam() {
   const int slot = PrefsUtils::CurrenselectDeco();
   if (!decorations::isSlot(slot)) return;
 
-  visit_.stop();
   if (slot == kTablesSlot || slot == kLongChairSlot || slot == kLanternsSlot) {
     object().setPosition(slot == kLanternsSlot ? kRoomPosition : kRaisedPosition);
     EnableDrag();
@@ -173,6 +172,7 @@ void cameraTransition::Claim_move_cam() {
   }
   DisableDrag();
   currentView = DecoNew->child(slot);
+  visit_.stop();
   visit_ = GameManager::Instance->start(visitDecoration(this));
 }
 
@@ -186,7 +186,7 @@ engine::Routine cameraTransition::visitDecoration(Ref<cameraTransition> self) {
 }
 
 void cameraTransition::Active_Btn_Undo() {
-  if (shownLevel(PrefsUtils::checkmode() ? kNewMode : kClassic) < kHelpersFromLevel) {
+  if (shownLevel() < kHelpersFromLevel) {
     DisableBtnUndo();
     DisableBtnAddTube();
   } else {

@@ -18,7 +18,7 @@ std::vector<Spot> onNearTables(Vec2 offset) {
 Spot onCounter(float x) { return {{x, kCounterHeight, kCounterZ}}; }
 
 std::vector<Spot> alongCornice() {
-  constexpr float kHeight = 4.5f, kOff = 0.4f;
+  constexpr float kHeight = 4.72f, kOff = 0.3f;
   const Spot back{{kBackHalfWidth / 2, kHeight, kBackZ - kOff}}, slanted = onSlantedWall(1.55f, kHeight, kOff);
   return {back, back.mirrored(), slanted, slanted.mirrored()};
 }
@@ -48,19 +48,19 @@ const std::array<Decoration, game::decorations::kCount>& catalog() {
       {"Potted palms", pottedPalm, Floor, bothSides({{2.4f, 0, 4.2f}})},
       {"Neon sign", neonSign, Wall, {{{0, 3.45f, kBackZ - 0.04f}}}, faceOn},
       {"Brass taps", brassTaps, TableTop, {onCounter(-1.05f)}},
-      {"Oak barrels", oakBarrels, Floor, {{{-3.1f, 0, -0.55f}, -32}}},
-      {"Sleepy cat", sleepyCat, Floor, {{{-2.3f, 0, -3.55f}, -10}}, fromAbove},
+      {"Oak barrels", oakBarrels, Floor, {{{3.12f, 0, -0.6f}, 28}}},
+      {"Sleepy cat", sleepyCat, Floor, {{{-2.5f, 0, -3.35f}, -10}}, fromAbove},
       {"Paintings", painting, Wall, bothSides({{2.22f, 3.4f, kBackZ - 0.03f}}), faceOn},
       {"Paper lanterns", paperLanterns, Wall, alongCornice(), {-8, -38, 0}},
       {"Double bass", doubleBass, Floor, {{{2.62f, 0, 2.5f}, 16}}},
-      {"Fringed lamp", floorLamp, Floor, {{{3.05f, 0, -0.9f}}}},
+      {"Floor lamp", floorLamp, Floor, {{{-3.02f, 0, -1.3f}}}},
       {"Layer cake", layerCake, TableTop, {onCounter(1.45f)}},
       {"Candles", candles, TableTop, onNearTables({-0.03f, -0.18f})},
       {"Tulips", tulips, TableTop, onNearTables({0.03f, 0.2f})},
-      {"Red carpet", redCarpet, Floor, {{{0, 0, -1.25f}}}, {-55, 62, 0}},
-      {"Arcade machine", arcadeMachine, Floor, {{{-3.3f, 0, 1.35f}, -32}}},
+      {"Red carpet", redCarpet, Floor, {{{0, 0, -1.6f}}}, {-70, 52, 0}},
+      {"Arcade machine", arcadeMachine, Floor, {{{-3.4f, 0, 1.5f}, -32}}},
       {"Jukebox", jukebox, Floor, {onSlantedWall(1.35f, 0, 0.55f)}},
-      {"Piano", piano, Floor, {{{3.5f, 0, 1.3f}, 42}}},
+      {"Piano", piano, Floor, {{{3.42f, 0, 1.4f}, 38}}},
   }};
   return kCatalog;
 }

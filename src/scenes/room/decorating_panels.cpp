@@ -15,7 +15,7 @@ using namespace engine::ui;
 using game::dragGrid;
 using style::Tone;
 
-const Vec2 kPickerSize{680, 900}, kCellSize{284, 280}, kCellPitch{300, -294}, kPortraitSize{206, 168};
+const Vec2 kPickerSize{672, 900}, kCellSize{284, 280}, kCellPitch{300, -294}, kPortraitSize{206, 168};
 constexpr float kPortraitY = 24;
 
 /// The grid starts where `dragGrid::startPos` says; this brings its first cell to the top left of the panel.
@@ -37,6 +37,7 @@ void addCell(Object& grid, int slot) {
   const std::string control = "refresh#" + std::to_string(slot);
   Button& face = button(grid, control, "shop/store_locked_skin", at(cellPosition(slot), kCellSize));
   face.sinks = false;
+  image(face.object(), "Glow", "ui/glow", at({0, kPortraitY}, {270, 230}), rgb(0xc8b0ff, 0.5f));
   label(face.object(), "Name", catalog()[slot].name, style::heading(28), across(kBottom, 46, 40, 18));
 
   auto& cell = face.object().add<game::setidMesh>();
@@ -107,6 +108,7 @@ void addTabControls(Object& panel, dragGrid& grid) {
 void addBuyButton(Object& panel, dragGrid& grid, game::DecoPreviewController& preview, game::BgController& decorator) {
   const Placement place = at(kBottom, {0, 108}, {320, 112});
   Button& buy = style::priceButton(panel, "btnUpgrade", "", place);
+  style::captionOf(buy).style = style::heading(44);
   Image& coin = style::iconOf(buy);
   keepSwinging(coin.object(), Motion::Scale, Vec3(1), Vec3(1.18f), 0.9f);
   decorator.btnUpgrade = grid.btnUpgrade = preview.ui_button_Upgrade = buy;

@@ -9,7 +9,7 @@ namespace {
 const Vec3 kWater{1.36f, 0.8f, 0.6f};
 constexpr float kStandHeight = 0.55f;
 /// A fish steers by its middle, so the walls that it feels stand this far inside the glass.
-constexpr float kFishClearance = 0.06f;
+constexpr float kFishClearance = 0.08f;
 
 void addStand(Object& tank) {
   MeshBuilder model;
@@ -63,7 +63,9 @@ void addFish(Object& water, Object& centre, Color color, const Spot& start) {
       .turned(0, 90, 0)
       .at(0, 0, -0.07f);
   Object& body = addAt(water, "Fish", start);
-  keepSwinging(show(body, model), Motion::Turn, {0, -10, 0}, {0, 10, 0}, 0.55f);
+  Object& shape = show(body, model);
+  shape.localScale = Vec3(1.25f);
+  keepSwinging(shape, Motion::Turn, {0, -10, 0}, {0, 10, 0}, 0.55f);
 
   auto& fish = body.add<game::Fish>();
   fish.tankCenterGoal = centre;

@@ -12,7 +12,7 @@ using engine::shaded;
 /// A ring of (radius, height) points swept round the far half of a circle, as puffed cushions of two shades.
 void sweepCushions(MeshBuilder& model, const std::vector<Vec2>& section, Color color) {
   constexpr int kCushions = 8;
-  constexpr float kHalfArc = 104;
+  constexpr float kHalfArc = 110;
   const auto corner = [&](int step, std::size_t point) {
     const float yaw = std::lerp(-kHalfArc, kHalfArc, float(step) / kCushions);
     return engine::euler(0, yaw, 0) * Vec3(0, section[point].y, section[point].x);
@@ -26,7 +26,7 @@ void sweepCushions(MeshBuilder& model, const std::vector<Vec2>& section, Color c
                  shaded(color, step % 2 ? 0 : -0.1f));
     }
   }
-  for (const auto& end : {leftEnd, rightEnd}) model.face({end.rbegin(), end.rend()}, shaded(color, -0.15f));
+  for (const auto& end : {leftEnd, rightEnd}) model.face(end, shaded(color, -0.15f));
 }
 
 void addFrond(MeshBuilder& model, float yaw, float rise, Color color) {
@@ -55,7 +55,7 @@ void addBarrel(MeshBuilder& model, Vec3 centre) {
 
 void bistroTable(Object& model) {
   addTable(model);
-  addChairs(model, rgb(0x8a6cf0));
+  addChairs(model, rgb(0xff6a8a));
   MeshBuilder lamp;
   lamp.cone(0.05f, 0.012f, 0.14f, kBrass, 4).without(-kUp).without(kUp);
   lamp.lathe({{0.12f, 0.13f}, {0.06f, 0.27f}, {0, 0.27f}}, rgb(0xfff0b0), 6).fadedDownTo(rgb(0xff9a3c)).glowing();
@@ -103,7 +103,7 @@ void sleepyCat(Object& model) {
   const Color fur = rgb(0xff9a38);
   MeshBuilder bed;
   floorShadow(bed, {0.62f, 0.52f});
-  bed.lathe({{0.38f, 0}, {0.46f, 0.1f}, {0.38f, 0.19f}, {0, 0.12f}}, rgb(0x5a78f0), 10).scaled({1, 1, 0.85f});
+  bed.lathe({{0.38f, 0}, {0.46f, 0.1f}, {0.38f, 0.19f}, {0, 0.12f}}, rgb(0x48c8e8), 10).scaled({1, 1, 0.85f});
   show(model, bed);
 
   MeshBuilder cat;
@@ -161,18 +161,18 @@ void floorLamp(Object& model) {
 }
 
 void redCarpet(Object& model) {
-  engine::MeshRenderer& carpet = addPicture(model, "carpet", {1.3f, 5.6f}, {0, 0.012f, 0}, Edge::CutOut);
+  engine::MeshRenderer& carpet = addPicture(model, "carpet", {1.3f, 6.3f}, {0, 0.012f, 0}, Edge::CutOut);
   carpet.object().localRotation = engine::euler(90, 0, 0);
 }
 
 void arcadeMachine(Object& model) {
-  const Color cabinet = rgb(0x6a4ae8);
+  const Color cabinet = rgb(0x38b4ff);
   MeshBuilder shape;
   floorShadow(shape, Vec2(0.66f));
   // The side's outline: x runs from the front to the back.
   const std::vector<Vec2> side = {{-0.26f, 0},    {-0.26f, 0.62f}, {-0.4f, 0.7f},   {-0.4f, 0.78f}, {-0.14f, 0.86f},
                                   {-0.04f, 1.3f}, {-0.22f, 1.34f}, {-0.22f, 1.56f}, {0.3f, 1.56f},  {0.3f, 0}};
-  shape.prism(side, 0.7f, cabinet).fadedDownTo(rgb(0x3a24a0)).turned(0, -90, 0);
+  shape.prism(side, 0.7f, cabinet).fadedDownTo(rgb(0x2468e0)).turned(0, -90, 0);
   shape.quad({0.6f, 0.16f}, rgb(0xffe04a)).fadedDownTo(rgb(0xff4f8e)).glowing().at(0, 1.45f, -0.225f);
   shape.quad({0.24f, 0.3f}, kIron).at(0, 0.36f, -0.265f);
   shape.quad({0.12f, 0.05f}, rgb(0xff6a3c)).glowing().at(0, 0.42f, -0.27f);
@@ -214,7 +214,7 @@ void jukebox(Object& model) {
 }
 
 void piano(Object& model) {
-  const Color lacquer = rgb(0x3a3f9c);
+  const Color lacquer = rgb(0xd8304a);
   MeshBuilder shape;
   floorShadow(shape, {1.1f, 0.75f}, {0, -0.15f});
   shape.roundedBox({1.3f, 1.15f, 0.4f}, 0.05f, lacquer).fadedDownTo(shaded(lacquer, -0.4f));
@@ -225,7 +225,7 @@ void piano(Object& model) {
   }
   shape.quad({1.14f, 0.025f}, kBrass).at(0, 1.06f, -0.205f);
   shape.lathe({{0.16f, 0.02f}, {0.04f, 0.08f}, {0.04f, 0.32f}}, kBrass, 5).at(0, 0, -0.8f);
-  shape.lathe({{0.21f, 0.3f}, {0.2f, 0.39f}, {0, 0.42f}}, kBerry, 8).at(0, 0, -0.8f);
+  shape.lathe({{0.21f, 0.3f}, {0.2f, 0.39f}, {0, 0.42f}}, kTeal, 8).at(0, 0, -0.8f);
   show(model, shape);
   addPicture(model, "piano_keys", {1.16f, 0.24f}, {0, 0.666f, -0.35f}).object().localRotation = engine::euler(90, 0, 0);
 }

@@ -15,7 +15,7 @@ using engine::Vec3;
 
 inline constexpr float kUnitsPerMetre = 40;
 inline const Vec3 kEye{0, 9.6f, -12.6f};
-inline constexpr float kEyePitch = 33.4f;
+inline constexpr float kEyePitch = 34.6f;
 
 struct Spot {
   Vec3 position{0};

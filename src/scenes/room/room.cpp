@@ -55,7 +55,7 @@ engine::Camera& createCamera() {
   auto& camera = eye.add<engine::Camera>();
   camera.layers = engine::layerBit(kRoomLayer);
   camera.background = style::kNight;
-  camera.fieldOfView = 46;
+  camera.fieldOfView = 48;
   camera.minAspect = 9.f / 16;
   camera.nearPlane = 0.5f * kUnitsPerMetre;
   camera.farPlane = 40 * kUnitsPerMetre;

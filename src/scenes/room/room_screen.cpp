@@ -62,19 +62,19 @@ class LockNotice : public engine::Component {
 };
 
 Button& addDecorateButton(Object& screen) {
-  const Placement place = at(kBottom, {284, kPlayButtonY + 156}, {128, 124});
+  const Placement place = at(kBottom, {0, kPlayButtonY + 130}, {248, 80});
   Button& decorate = button(screen, "buttonDeco", "ui/button_pink", place);
   decorate.widget().color = rgb(0x878787);
 
   const auto face = [&](const char* icon, const char* caption) -> Object& {
     Object& content = group(decorate.object(), caption);
-    style::picture(content, "Icon", icon, at({0, 22}, {60, 60}));
-    label(content, "Caption", caption, style::heading(23), at({0, -23}, {112, 30}));
+    style::picture(content, "Icon", icon, at({-80, 6}, {44, 44}));
+    label(content, "Caption", caption, style::heading(32), at({28, 6}, {156, 44}));
     return content;
   };
   auto& notice = decorate.object().add<LockNotice>();
   notice.open = face("icons/sofa", "Decorate");
-  notice.locked = face("icons/lock", "Level 5");
+  notice.locked = face("icons/lock", "At level 5");
   return decorate;
 }
 

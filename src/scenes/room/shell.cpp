@@ -22,6 +22,8 @@ Color bakedLight(Vec3 point) {
       {kTables[1], 1.7f, rgb(0x8c6c28)},
       {kTables[2], 1.6f, rgb(0x78582c)},
       {kTables[3], 1.6f, rgb(0x78582c)},
+      {{-3.4f, 0, -0.6f}, 1.3f, rgb(0x500850)},
+      {{3.4f, 0, -0.6f}, 1.3f, rgb(0x500850)},
       {{0, 0.5f, 2.6f}, 2.2f, rgb(0x70603c)},
       {{0, 2.6f, kBackZ}, 2.4f, rgb(0x585020)},
       {{-2.9f, 2.9f, kBackZ}, 1.3f, rgb(0x808838)},
@@ -34,8 +36,8 @@ Color bakedLight(Vec3 point) {
     const Vec3 away = (point - pool.centre) / pool.radius;
     light += Vec3(pool.light) * std::exp(-glm::dot(away, away));
   }
-  const float dusk = std::max(glm::smoothstep(3.3f, 5.6f, point.y), glm::smoothstep(3.f, 7.5f, -point.z));
-  return {glm::mix(glm::min(light, 1.f), Vec3(0.20f, 0.17f, 0.46f), dusk), 1};
+  const float dusk = std::max(glm::smoothstep(3.3f, 5.6f, point.y), glm::smoothstep(3.5f, 9.f, -point.z));
+  return {glm::mix(glm::min(light, 1.f), Vec3(0.25f, 0.20f, 0.56f), dusk), 1};
 }
 
 std::vector<float> evenSteps(float from, float to, int count) {
@@ -74,6 +76,11 @@ void layFloor(Object& room) {
   MeshBuilder strip;
   strip.plane({2 * kSideX, 0.09f}, rgb(0xe0a040)).at(0, 0.008f, kTilesFromZ);
   show(room, strip);
+
+  engine::MeshRenderer& inlay = addPicture(room, "inlay", Vec2(2.5f), {0, 0.004f, 0.05f}, Edge::CutOut);
+  inlay.object().localRotation = engine::euler(90, 0, 0);
+  inlay.color = bakedLight(inlay.object().localPosition + engine::kRight * 0.7f);
+  --inlay.sortingOrder;
 }
 
 /// From its left foot to its right foot, as seen from the room.
@@ -113,9 +120,16 @@ void addPendant(MeshBuilder& model, Vec3 position) {
   lamp.at(position);
 }
 
-void addWindow(Object& room, std::string_view view, const Spot& spot) {
-  Object& window = addAt(room, "Window", spot);
-  addPicture(window, view, {1.7f, 2.55f}, {0, 1.15f, 0}, Edge::CutOut);
+void addWindows(Object& room) {
+  const auto glaze = [&](std::string_view view, Vec2 size, const Spot& spot) {
+    addPicture(addAt(room, "Window", spot), view, size, Vec3(0), Edge::CutOut);
+  };
+  const Vec2 curtained(1.7f, 2.55f);
+  const Spot slanted = onSlantedWall(1.15f, 2.6f, 0.03f), side{{kSideX - 0.03f, 2.6f, 1.2f}, 90};
+  glaze("window_moon", curtained, slanted.mirrored());
+  for (const Spot& spot : {slanted, side, side.mirrored()}) glaze("window_stars", curtained, spot);
+  // Only a tall screen sees this high.
+  for (const float x : {-1.9f, 0.f, 1.9f}) glaze("window_round", Vec2(1.15f), {{x, 6.85f, kBackZ - 0.03f}});
 }
 
 void addLight(Object& room, Vec3 position, Color color, float intensity, float reach) {
@@ -144,9 +158,7 @@ void buildShell(Object& room) {
   for (const float x : {-1.3f, 1.3f}) addPendant(fittings, {x, 4.15f, kCounterZ});
   show(room, fittings);
 
-  const Spot window = onSlantedWall(1.15f, 1.45f, 0.03f);
-  addWindow(room, "window_stars", window);
-  addWindow(room, "window_moon", window.mirrored());
+  addWindows(room);
 
   addLight(room, kUp, rgb(0xffe6c4), 0.42f, 0);
   addLight(room, {0, 2.4f, 2.2f}, kLampLight, 0.45f, 5);

@@ -18,7 +18,7 @@ struct MountingStyle {
 };
 
 const MountingStyle& styleOf(const Decoration& decoration) {
-  static constexpr MountingStyle kStyles[] = {{game::kGroundTag, 0.8f, 90, 0.6f, 9, 30},
+  static constexpr MountingStyle kStyles[] = {{game::kGroundTag, 0.7f, 90, 0.6f, 7.5f, 32},
                                               {game::kWallTag, 0.55f, 0, 0, 9, 18},
                                               {game::kInTableTag, 0.26f, 90, 0.2f, 5.5f, 28}};
   return kStyles[static_cast<int>(decoration.mounting)];
@@ -97,7 +97,7 @@ void addMarker(Object& markers, const Decoration& decoration) {
     const Vec2 size(style.markerSize);
     engine::MeshRenderer& mark = addPicture(addAt(marks, "Mark", spot), "marker", size, kUp * 0.02f, Edge::CutOut);
     mark.object().localRotation = engine::euler(style.markerPitch, 0, 0);
-    mark.color = engine::withAlpha(kCream, 0.6f);
+    mark.color = engine::withAlpha(kCream, 0.45f);
   }
 }
 

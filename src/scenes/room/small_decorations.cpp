@@ -32,10 +32,13 @@ void paperLanterns(Object& model) {
     shape.rod(last, knot, 0.014f, kIron, 3);
     last = knot;
     const auto lantern = shape.group();
-    shape.lathe({{0.08f, -0.38f}, {0.2f, -0.27f}, {0.2f, -0.12f}, {0, 0}}, engine::shaded(kPapers[i], 0.6f), 6)
+    shape
+        .lathe({{0.07f, -0.38f}, {0.17f, -0.31f}, {0.2f, -0.2f}, {0.17f, -0.09f}, {0.07f, -0.03f}},
+               engine::shaded(kPapers[i], 0.45f), 7)
         .fadedDownTo(kPapers[i])
         .glowing();
-    halo(shape, 0.5f, kPapers[i], 0.45f, 8).at(0, -0.2f, -0.1f);
+    shape.cone(0.08f, 0, 0.05f, kDarkWood, 5).without(-kUp).at(0, -0.035f, 0);
+    halo(shape, 0.55f, kPapers[i], 0.5f, 8).at(0, -0.2f, 0.04f);
     lantern.at(knot);
   }
   shape.rod(last, onCord(1), 0.014f, kIron, 3);

@@ -13,7 +13,7 @@ Framebuffer::Framebuffer(glm::ivec2 size, int samples) : size_(size) {
   glGenFramebuffers(1, &id_);
   glGenRenderbuffers(2, storage_);
   bind();
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < (samples > 0 ? 2 : 1); ++i) {
     glBindRenderbuffer(GL_RENDERBUFFER, storage_[i]);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, kFormats[i], size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, kAttachments[i], GL_RENDERBUFFER, storage_[i]);

@@ -4,10 +4,10 @@
 
 namespace engine {
 
-/// Colour and depth to draw into, off the screen.
+/// A picture to draw into, off the screen.
 class Framebuffer {
  public:
-  /// 0 samples is no multisampling.
+  /// With samples it is multisampled and has depth, for solid faces; with 0 it has neither.
   Framebuffer(glm::ivec2 size, int samples);
   Framebuffer(const Framebuffer&) = delete;
   ~Framebuffer();

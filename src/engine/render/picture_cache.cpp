@@ -8,10 +8,11 @@
 namespace engine {
 namespace {
 
-constexpr int kAtlasSide = 2048;
+// The atlas starts small, since clearing its memory is a good part of the first frame, and doubles when it fills up.
+constexpr int kAtlasWidth = 2048, kFirstAtlasHeight = 512, kLastAtlasHeight = 2048;
 constexpr int kLargestInAtlas = 400;
 constexpr float kLargestSide = 2560;
-constexpr unsigned kIdleFrames = 1200;
+constexpr unsigned kIdleFrames = 900;
 constexpr float kOutlineEms = 0.075f;
 
 // Sizes go up in steps of the square root of 2, so that something that grows is drawn anew only a few times. Small
@@ -70,8 +71,8 @@ Bitmap shrunk(const Bitmap& source, int factor) {
 
 }  // namespace
 
-PictureCache::PictureCache(std::function<void()> flush)
-    : flush_(std::move(flush)), atlas_(newTexture(kAtlasSide, kAtlasSide, nullptr, false)) {
+PictureCache::PictureCache(std::function<void()> flush) : flush_(std::move(flush)) {
+  atlas_ = newTexture(1, 1, nullptr, false);
   emptyAtlas();
 }
 
@@ -106,7 +107,7 @@ Picture PictureCache::glyph(const Glyph& glyph, float pixelsPerEm, bool outline)
 
   const GlyphPicture drawn = drawGlyph(glyph, size, outline ? kOutlineEms * float(size) : 0);
   Picture picture;
-  if (!drawn.bitmap.pixels.empty() && std::max(drawn.bitmap.width, drawn.bitmap.height) < kAtlasSide / 2) {
+  if (!drawn.bitmap.pixels.empty() && std::max(drawn.bitmap.width, drawn.bitmap.height) < kFirstAtlasHeight) {
     picture = pack(drawn.bitmap);
     const Vec2 extent(drawn.bitmap.width, drawn.bitmap.height);
     picture.glyphBox = Rect::between(drawn.corner / float(size), (drawn.corner + extent) / float(size));
@@ -141,12 +142,12 @@ Picture PictureCache::store(const Bitmap& bitmap, bool alone) {
 Picture PictureCache::pack(const Bitmap& bitmap) {
   const int width = bitmap.width + 2, height = bitmap.height + 2;
   auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& each) {
-    return each.height >= height && each.height <= height * 3 / 2 + 8 && each.used + width <= kAtlasSide;
+    return each.height >= height && each.height <= height * 3 / 2 + 8 && each.used + width <= kAtlasWidth;
   });
   if (shelf == shelves_.end()) {
     const int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
     const int shelfHeight = (height + 7) / 8 * 8;
-    if (top + shelfHeight > kAtlasSide) {
+    if (top + shelfHeight > atlasHeight_) {
       flush_();
       emptyAtlas();
       return pack(bitmap);
@@ -159,14 +160,19 @@ Picture PictureCache::pack(const Bitmap& bitmap) {
                   prepared(bitmap, 1).data());
   const Vec2 corner(shelf->used + 1, shelf->y + 1);
   shelf->used += width;
-  return {atlas_,
-          Rect::between(corner / float(kAtlasSide), (corner + Vec2(bitmap.width, bitmap.height)) / float(kAtlasSide))};
+  const Vec2 atlasSize(kAtlasWidth, atlasHeight_);
+  return {atlas_, Rect::between(corner / atlasSize, (corner + Vec2(bitmap.width, bitmap.height)) / atlasSize)};
 }
 
 void PictureCache::emptyAtlas() {
   std::erase_if(entries_, [this](const auto& each) { return each.second.picture.texture == atlas_; });
   glyphs_.clear();
   shelves_.clear();
+  if (atlasHeight_ < kLastAtlasHeight) {
+    atlasHeight_ = std::max(kFirstAtlasHeight, 2 * atlasHeight_);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasWidth, atlasHeight_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
   white_ = pack(Bitmap(2, 2, kWhite));
 }
 

@@ -2,11 +2,13 @@
 #include "engine/render/camera.hpp"
 #include "game/puzzle/check_level_valid.hpp"
 #include "game/puzzle/game_manager.hpp"
+#include "game/puzzle/level.hpp"
 #include "game/puzzle/level_generator.hpp"
 #include "game/puzzle/level_manager.hpp"
 #include "game/puzzle/prefs_utils.hpp"
 #include "game/puzzle/seeded_random.hpp"
 #include "game/puzzle/tube.hpp"
+#include "game/screens/ui_manager.hpp"
 #include "platform/files.hpp"
 #include "play/game_test.hpp"
 #include "play/puzzle_player.hpp"
@@ -39,7 +41,7 @@ class PuzzleTest : public GameTest {
   /// Level 3 of both modes is these tubes, in this order.
   void play(const Tubes& tubes, std::string_view modeButton = "_newmode", int newerModeLevel = 3) {
     writeLevel("Level_2_E/Level_3.txt", tubes);
-    setPref("Level2", 3);
+    for (const char* key : {"Level2", "CurrentLevel2"}) setPref(key, 3);
     enter(newerModeLevel, modeButton);
   }
 
@@ -135,8 +137,41 @@ TEST_F(PuzzleTest, TheHandLeadsThroughLevelTwoAndRefusesOtherTaps) {
   EXPECT_TRUE(handIsOn(1));
 }
 
+TEST_F(PuzzleTest, TheFirstLevelTakesAnyPourThatIsNotFromTheTubeItPointsTo) {
+  writeLevel("Level_2_E/Level_1.txt", {{1, 0, 0, 0}, {2, 0, 0, 0}, {1, 2, 0, 0}});
+  enter(1);
+  touch(0);
+  EXPECT_FALSE(board().currentSelectTube);
+  touch(2);
+  pour(*this, 2, 1);
+  EXPECT_TRUE(viewBoard().won);
+}
+
+TEST_F(PuzzleTest, ALevelFileThatDoesNotFitTheScriptCanStillBeWon) {
+  writeLevel("Level_2_E/Level_2.txt", {{1, 1, 1, 2}, {}, {2, 2, 2, 1}});
+  enter(2);
+  pour(*this, 0, 2);
+  touch(2);
+  for (const auto& [source, target] : {std::pair{0, 1}, {2, 0}, {1, 2}}) pour(*this, source, target);
+  EXPECT_TRUE(viewBoard().won);
+}
+
+TEST_F(PuzzleTest, ASkipGivesWayToAWinThatLandsBehindItsAd) {
+  play({{1, 1, 1, 2}, {2, 2, 2, 1}, {}});
+  pour(*this, 0, 2);
+  pour(*this, 1, 0);
+  startPour(*this, 2, 1);
+  runUntil([] { return !board().anyTubeBusy(); });
+  tap("skipBtn");
+  watchAd();
+  waitFor("nextButton");
+  run(2);
+  EXPECT_EQ(PrefsUtils::Level1(), 4);
+}
+
 TEST_F(PuzzleTest, TheClassicModeHasNoShortcutsWhileTheNewerModeIsOnItsFirstLevel) {
   play({{1, 3, 3, 0}, {2, 4, 4, 0}, {2, 4, 0, 0}}, "_classic", 1);
+  EXPECT_FALSE(has("btn_AddTube")) << "the newer mode's level is its gate in both modes";
   pour(*this, 0, 1);
   EXPECT_EQ(board().currentSelectTube, &tube(1)) << "a tube without room becomes the selection";
   touch(1);
@@ -358,6 +393,17 @@ TEST_F(PuzzleTest, WhatTheDesignersToolWritesIsServedAndCanBeCheckedOnTheBoard) 
   EXPECT_EQ(board().leveData, LevelGenerator::SimpleGenerateLevel(1, 6));
   EXPECT_TRUE(log.contains("tube count = 8"));
   EXPECT_TRUE(log.contains("is passsssssssss = True"));
+}
+
+TEST_F(PuzzleTest, TheLevelPickerBuildsTheLevelThatItsLabelNames) {
+  enter(5);
+  auto& picker = engine::Object::create("Picker").add<Level>();
+  picker.getlevel = UIManager::Instance->shopBtn;
+  picker.lvtext = UIManager::Instance->level;
+  frame();
+  picker.lvtext->text = "1001";
+  tap("shopBtn");
+  EXPECT_EQ(board().leveData, LevelGenerator::levelNumbered(1001));
 }
 
 TEST_F(PuzzleTest, TheDownloaderWritesOnlyPlainNamesAndOnlyAfterASuccess) {

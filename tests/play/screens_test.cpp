@@ -259,6 +259,23 @@ TEST_F(Screens, TheMenusSwitchesSurviveARestart) {
   EXPECT_EQ(driver().takeStats().music, 1);
 }
 
+TEST_F(Screens, TheRoomsMenuOffersNoShopAndItsClubLeadsBackToTheRoom) {
+  prepareLevel(*this, 4);
+  boot();
+  waitFor("menuBtn1");
+  const std::string room = driver().controlNames();
+  tap("menuBtn1");
+  run(0.5);
+  EXPECT_FALSE(has("btnShop"));
+  tap("btnHouse");
+  waitFor("BtnBack");
+  EXPECT_FALSE(has("_newmode"));
+  tap("BtnBack");
+  waitFor("_newmode");
+  EXPECT_EQ(driver().controlNames(), room);
+  enterLevel(*this);
+}
+
 TEST_F(Screens, ClosingTheMenuOnAnEarlyLevelRestoresTheHudWithItsGreying) {
   playLevel(2);
   for (const char* way : {"closeButton", "resumeButton"}) {

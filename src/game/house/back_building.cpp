@@ -1,5 +1,6 @@
 #include "game/house/back_building.hpp"
 
+#include "game/house/camera_transition.hpp"
 #include "game/house/dancer_controller.hpp"
 #include "game/house/popup_info_table.hpp"
 #include "game/puzzle/game_manager.hpp"
@@ -23,8 +24,12 @@ void BackBuilding::ClickBtnBack() {
 void BackBuilding::returnToBoard() {
   GameManager::Instance->IsWait = false;
   UIManager& ui = *UIManager::Instance;
-  ui.uiIngame->show();
-  ui.moneybar->hide();
+  if (GameManager::Instance->isInGame) {
+    ui.uiIngame->show();
+    ui.moneybar->hide();
+  } else {
+    cameraTransition::Instance->showRoom(true);
+  }
   ui.EnableButton();
   SoundManager::Instance->StopSound();
   DancerController::Instance->DancingMusic->stop();

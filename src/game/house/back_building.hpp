@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// The club's exit, which leads back to the level that was being played.
+/// The club's exit, which leads back to the level that was being played, or else to the room.
 class BackBuilding : public engine::Component {
  public:
   /// What the way in switched off: the puzzle's cameras and its board.

@@ -99,6 +99,13 @@ void cameraTransition::showBoard(bool shown) {
   object().require<engine::Camera>().setEnabled(!shown);
 }
 
+void cameraTransition::showRoom(bool shown) {
+  screenSwitch_.stop();
+  UISceneview->setActive(shown);
+  object().require<engine::Camera>().setEnabled(shown);
+  setDrag(shown);
+}
+
 void cameraTransition::back() {
   if (GameManager::Instance->IsWin || isRetryPending()) return;
 

@@ -67,6 +67,8 @@ class cameraTransition : public engine::Component {
 
   void EnableDrag() { setDrag(true); }
   void DisableDrag() { setDrag(false); }
+  /// The room makes way for the club, or comes back.
+  void showRoom(bool shown);
   void ActiveInGame() { setDrag(true); }
   void DeActiveInGame() { setDrag(false); }
   void EnableMoneyBar() { Moneybar->show(); }

@@ -54,10 +54,11 @@ void LevelManager::LoadLevel(int lvID, bool isRestart) {
   decideBonus(lvID);
   if (!isRestart) logPlayEvent(lvID);
   TubeInLevel->show();
+  // Before the level's record, whose own rule for the extra tube has the last word.
+  if (cameraTransition::Instance) cameraTransition::Instance->Active_Btn_Undo();
   LoadLevelData(lvID);
   clearBoard();
   ui.SetLevelText();
-  if (cameraTransition::Instance) cameraTransition::Instance->Active_Btn_Undo();
 
   buildGoals();
   for (const Data& entry : leveData.data) {

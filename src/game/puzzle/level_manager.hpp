@@ -25,7 +25,7 @@ class Tube;
 /// The stored choice of background.
 enum BackgroundView { kView2D = 0, kView25D = 1, kView3D = 2 };
 
-/// The board. Its object is always active; what it shows hangs below a root that the room switches on and off.
+/// The board. It also runs in the room: what it shows hangs below a root that the room switches on and off.
 class LevelManager : public engine::Component {
  public:
   static inline engine::Ref<LevelManager> Instance;
@@ -169,6 +169,7 @@ class LevelManager : public engine::Component {
   void refuse();
   bool scriptAllowsFirstTap(const Tube& tube);
   bool scriptAllowsSecondTap(const Tube& target) const;
+  void leaveScript();
   void pointAt(int tubeId);
 
   void undo();

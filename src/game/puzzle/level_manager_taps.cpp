@@ -105,6 +105,7 @@ void LevelManager::dropSelection() {
 
 void LevelManager::refuse() {
   dropSelection();
+  if (isScripted()) leaveScript();
   SoundManager::Instance->PlayOneShot(Sfx::kRefusePour);
 }
 

@@ -28,6 +28,9 @@ std::optional<int> scriptedTap(int step) {
   return step < std::ssize(script()) ? std::optional(script()[step]) : std::nullopt;
 }
 
+/// Any pour wins the first level, so there the hand only suggests.
+bool isLenient() { return PrefsUtils::Level1() == 1; }
+
 }  // namespace
 
 bool LevelManager::isScripted() { return !script().empty(); }
@@ -55,13 +58,21 @@ bool LevelManager::scriptAllowsFirstTap(const Tube& tube) {
     return true;
   }
   const bool pourUnderWay = stepTut % 2 == 1;
-  if (pourUnderWay || tube.idTube != *expected) return false;
+  const bool suits = isLenient() ? tube.idTube != script().back() : tube.idTube == *expected;
+  if (pourUnderWay || !suits) return false;
   pointAt(script()[++stepTut]);
   return true;
 }
 
 bool LevelManager::scriptAllowsSecondTap(const Tube& target) const {
-  return target.idTube == scriptedTap(stepTut).value_or(target.idTube);
+  const std::optional<int> expected = scriptedTap(stepTut);
+  return !expected || (isLenient() ? &target != selectTube.get() : target.idTube == *expected);
+}
+
+// A level file from the data folder need not fit the script, and must not strand the player.
+void LevelManager::leaveScript() {
+  stepTut = static_cast<int>(script().size());
+  tutTap->hide();
 }
 
 void LevelManager::Tutorial2(int step) {

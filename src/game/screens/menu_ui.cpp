@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/render/camera.hpp"
+#include "game/house/camera_transition.hpp"
 #include "game/puzzle/game_manager.hpp"
 #include "game/puzzle/level_manager.hpp"
 #include "game/puzzle/prefs_utils.hpp"
@@ -33,6 +34,8 @@ void MenuUI::onStart() {
   vibrateButton->onClick(owned(&MenuUI::ClickVibrate));
   closeButton->onClick(owned(&MenuUI::Close));
   btnHouse->onClick(owned(&MenuUI::ClickHouse));
+  setSound(PrefsUtils::SoundOn());
+  setVibration(PrefsUtils::VibrateOn());
 }
 
 void MenuUI::onDisable() {
@@ -48,14 +51,18 @@ void MenuUI::showSwitches() {
   showSwitch(*vibrateButton, "vibrate", PrefsUtils::VibrateOn());
 }
 
-void MenuUI::ClickSound() {
-  PrefsUtils::SoundOn.set(!PrefsUtils::SoundOn());
+void MenuUI::ClickSound() { setSound(!PrefsUtils::SoundOn()); }
+
+void MenuUI::ClickVibrate() { setVibration(!PrefsUtils::VibrateOn()); }
+
+void MenuUI::setSound(bool on) {
+  PrefsUtils::SoundOn.set(on);
   SoundManager::Instance->PlayMusic();
   showSwitches();
 }
 
-void MenuUI::ClickVibrate() {
-  PrefsUtils::VibrateOn.set(!PrefsUtils::VibrateOn());
+void MenuUI::setVibration(bool on) {
+  PrefsUtils::VibrateOn.set(on);
   showSwitches();
 }
 
@@ -85,6 +92,7 @@ void MenuUI::enterClub() {
   LevelManager::Instance->Camre2D->object().hide();
   LevelManager::Instance->object().hide();
   if (cam) cam->hide();
+  if (!GameManager::Instance->isInGame) cameraTransition::Instance->showRoom(false);
   BuildingTemplate->show();
 }
 

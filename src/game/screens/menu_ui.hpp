@@ -13,8 +13,8 @@ class MenuUI : public engine::Component {
   engine::Ref<engine::Object> BuildingTemplate;  ///< The club.
   engine::Ref<engine::Object> cam;               ///< The 3D camera of the puzzle.
   std::vector<engine::Ref<engine::ui::Button>> button;
-  /// Tells the scene, at each showing, whether it was opened inside a level: the shop and the club both lead back to
-  /// one, so they are not offered elsewhere.
+  /// Tells the scene, at each showing, whether it was opened inside a level: the shop leads back to one, so it is not
+  /// offered elsewhere.
   engine::Callback<bool> onOpened;
 
   void ClickSound();
@@ -30,6 +30,8 @@ class MenuUI : public engine::Component {
   void onDisable() override;
 
  private:
+  void setSound(bool on);
+  void setVibration(bool on);
   void showSwitches();
   void enterClub();
 };

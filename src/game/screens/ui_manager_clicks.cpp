@@ -59,6 +59,7 @@ void UIManager::ClickSkipLevel() {
 }
 
 void UIManager::skipLevel() {
+  if (state().IsWin) return;  // The last tube landed behind the ad, and the win has advanced the level.
   advanceActiveLevel();
   board().LoadLevel(activeLevel(), false);
   if (PrefsUtils::checkmode()) FIRhelper::logEvent(fmt::format("level_{:03}_skip", PrefsUtils::Level1()));

@@ -28,25 +28,33 @@ Button& addSwitch(Object& board, const char* name, const char* text, const char*
 }
 
 /// The shop and the club, locked until the first levels are behind the player.
-Object& addPlaces(game::MenuUI& menu, Object& board) {
+void addPlaces(game::MenuUI& menu, Object& board) {
+  static constexpr float kOffset = 123;
   Object& row = group(board, "Places", at(kTop, {0, -414}, {0, 0}));
-  menu.btnShop = textButton(row, "btnShop", "Shop", Tone::Blue, at({-123, 0}, {234, 104}), "shop");
-  menu.btnHouse = textButton(row, "btnHouse", "Club", Tone::Pink, at({123, 0}, {234, 104}), "disco");
+  menu.btnShop = textButton(row, "btnShop", "Shop", Tone::Blue, at({-kOffset, 0}, {234, 104}), "shop");
+  menu.btnHouse = textButton(row, "btnHouse", "Club", Tone::Pink, at({kOffset, 0}, {234, 104}), "disco");
   for (const auto& place : {menu.btnShop, menu.btnHouse}) {
     picture(place->object(), "Lock", "ui/lock", at(kTopRight, {-20, -8}, {40, 46}));
   }
-  return row;
+  menu.onOpened = menu.owned([&menu](bool inLevel) {
+    menu.btnShop->object().setActive(inLevel);
+    menu.btnHouse->object().localPosition.x = inLevel ? kOffset : 0;
+    const bool locked = !game::isPastFirstLevels();
+    for (const auto& place : {menu.btnShop, menu.btnHouse}) {
+      game::setGreyedOut(*place, locked);
+      place->object().find("Lock")->setActive(locked);
+    }
+  });
 }
 
 void addMenu(game::UIManager& ui) {
-  constexpr float kHeight = 780, kPlacesHeight = 118;
   Object& root = addScreen("Menu", kDialogOrder);
-  const Dialog frame = dialog(root, "Menu", {580, kHeight}, "closeButton");
+  const Dialog frame = dialog(root, "Menu", {580, 780}, "closeButton");
   auto& menu = root.add<game::MenuUI>();
   menu.closeButton = frame.close;
   menu.soundButton = addSwitch(frame.panel, "soundButton", "Sound", "menu/icon_sound", -162);
   menu.vibrateButton = addSwitch(frame.panel, "vibrateButton", "Vibration", "menu/icon_vibrate", -282);
-  Object& places = addPlaces(menu, frame.panel);
+  addPlaces(menu, frame.panel);
   menu.btnRate = textButton(frame.panel, "btnRate", "Rate us", Tone::Purple, at(kBottom, {0, 248}, {480, 104}), "star");
   menu.resumeButton =
       textButton(frame.panel, "resumeButton", "Resume", Tone::Green, at(kBottom, {0, 118}, {480, 120}), "play");
@@ -55,15 +63,6 @@ void addMenu(game::UIManager& ui) {
 
   menu.resumeButton->onClick(menu.owned(&game::MenuUI::Close));
   menu.btnShop->onClick(menu.owned(&game::MenuUI::ClickShop));
-  menu.onOpened = menu.owned([&menu, &places, &board = frame.panel](bool inLevel) {
-    places.setActive(inLevel);
-    board.widget()->size.y = inLevel ? kHeight : kHeight - kPlacesHeight;
-    const bool locked = !game::isPastFirstLevels();
-    for (const auto& place : {menu.btnShop, menu.btnHouse}) {
-      game::setGreyedOut(*place, locked);
-      place->object().find("Lock")->setActive(locked);
-    }
-  });
   ui.menuUI = menu;
 }
 

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "figures.hpp"
 #include "play/club_visit.hpp"
 
 namespace {
@@ -31,11 +32,7 @@ void FullClub(benchmark::State& state) {
       }
     }
   }
-  const test::Driver::Stats stats = game.driver().takeStats();
-  state.counters["update_ms_p99"] = stats.updateMillisP99;
-  state.counters["draw_ms_p50"] = stats.drawMillisP50;
-  state.counters["triangles"] = stats.most.triangles;
-  state.counters["draw_calls"] = stats.most.drawCalls;
+  bench::reportView(state, game.driver());
 }
 BENCHMARK(FullClub)
     ->Args({540, 960})

@@ -13,7 +13,8 @@ class Pace {
   explicit Pace(test::Scenario& game) : game_(game), gameStart_(game.clock().steadySeconds()) {}
 
   double timesRealTime() const {
-    return (game_.clock().steadySeconds() - gameStart_) / std::chrono::duration<double>(Stopwatch::now() - start_).count();
+    return (game_.clock().steadySeconds() - gameStart_) /
+           std::chrono::duration<double>(Stopwatch::now() - start_).count();
   }
 
  private:

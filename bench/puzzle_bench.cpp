@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "figures.hpp"
 #include "game/puzzle/check_level_valid.hpp"
 #include "game/puzzle/level_generator.hpp"
 #include "play/board_view.hpp"
@@ -55,11 +56,7 @@ void FourteenTubesWithThreePours(benchmark::State& state) {
     startThreePours(game);
     test::settle(game);
   }
-  const test::Driver::Stats stats = game.driver().takeStats();
-  state.counters = {{"update_ms_p99", stats.updateMillisP99},
-                    {"draw_ms_p50", stats.drawMillisP50},
-                    {"draw_calls", stats.most.drawCalls},
-                    {"triangles", stats.most.triangles}};
+  bench::reportView(state, game.driver());
 }
 BENCHMARK(FourteenTubesWithThreePours)->DenseRange(0, 2)->Iterations(6)->Unit(benchmark::kMillisecond);
 

@@ -10,7 +10,8 @@ namespace {
 
 // The atlas starts small, since clearing its memory is a good part of the first frame, and doubles when it fills up.
 constexpr int kAtlasWidth = 2048, kFirstAtlasHeight = 512, kLastAtlasHeight = 2048;
-constexpr int kLargestInAtlas = 400;
+constexpr int kLargestInAtlas = 256;
+constexpr float kLargestGlyph = 400;
 constexpr float kLargestSide = 2560;
 constexpr unsigned kIdleFrames = 900;
 constexpr float kOutlineEms = 0.075f;
@@ -100,7 +101,7 @@ Picture PictureCache::sprite(const SpritePtr& sprite, float scale, bool alone) {
 }
 
 Picture PictureCache::glyph(const Glyph& glyph, float pixelsPerEm, bool outline) {
-  const float largest = kLargestInAtlas / std::max(1.3f, glyph.advance + 0.3f);
+  const float largest = kLargestGlyph / std::max(1.3f, glyph.advance + 0.3f);
   const int size = static_cast<int>(std::min(pixelsAt(sizeStep(pixelsPerEm)), largest));
   const std::tuple<const FontFace*, int, bool, std::u32string> key(glyph.face, size, outline, glyph.text);
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;

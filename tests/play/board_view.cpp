@@ -17,9 +17,10 @@ BoardView viewBoard() {
   BoardView view;
   view.won = game::GameManager::Instance->IsWin || game::GameManager::Instance->IsWinDaily;
   if (!board->TubeInLevel->activeInHierarchy()) return view;
+  const engine::ui::TapMap widgets;
   for (const auto& tube : board->tubes) {
     const engine::Vec2 pixel = board->Camre2D->worldToScreen(tube->collider->worldCenter());
-    const bool reachable = board->takesTaps() && !engine::ui::widgetAt(pixel) && board->tubeAt(pixel) == tube.get();
+    const bool reachable = board->takesTaps() && !widgets.at(pixel) && board->tubeAt(pixel) == tube.get();
     view.tubes.push_back({tube->tubeColors, fromTopLeft(pixel), reachable});
     view.busy |= tube->isMoving;
   }

@@ -17,26 +17,6 @@ void forEachWidget(const std::function<void(Widget&, const Shown&)>& visitor) {
   }
 }
 
-struct Target {
-  Widget* widget;
-  Rect area;  ///< In pixels.
-};
-
-std::vector<Target> tapTargets() {
-  std::vector<Target> targets;
-  forEachWidget([&](Widget& widget, const Shown& shown) {
-    if (widget.blocksTaps) targets.push_back({&widget, boundsOf(widget.rect(), shown.toPixels).clippedTo(shown.clip)});
-  });
-  return targets;
-}
-
-Widget* topmost(const std::vector<Target>& targets, Vec2 pixel) {
-  for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
-    if (target->area.contains(pixel)) return target->widget;
-  }
-  return nullptr;
-}
-
 bool isControl(const Object& object) {
   const Button* button = object.get<Button>();
   const TextField* field = object.get<TextField>();
@@ -45,17 +25,28 @@ bool isControl(const Object& object) {
 
 }  // namespace
 
-Widget* widgetAt(Vec2 pixel) { return topmost(tapTargets(), pixel); }
+TapMap::TapMap() {
+  forEachWidget([&](Widget& widget, const Shown& shown) {
+    if (widget.blocksTaps) targets.push_back({&widget, boundsOf(widget.rect(), shown.toPixels).clippedTo(shown.clip)});
+  });
+}
+
+Widget* TapMap::at(Vec2 pixel) const {
+  for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
+    if (target->area.contains(pixel)) return target->widget;
+  }
+  return nullptr;
+}
 
 std::vector<Control> reachableControls() {
   const Vec2 kTries[] = {{0.5f, 0.5f}, {0.5f, 0.85f}, {0.5f, 0.15f}, {0.15f, 0.5f}, {0.85f, 0.5f}, {0.03f, 0.5f}};
-  const std::vector<Target> targets = tapTargets();
+  const TapMap map;
   std::vector<Control> controls;
-  for (const Target& target : targets) {
+  for (const TapMap::Target& target : map.targets) {
     if (!isControl(target.widget->object())) continue;
     for (const Vec2 share : kTries) {
       const Vec2 pixel = glm::round(target.area.low() + target.area.size() * share);
-      if (topmost(targets, pixel) != target.widget) continue;
+      if (map.at(pixel) != target.widget) continue;
       controls.push_back({target.widget->object().name, pixel});
       break;
     }

@@ -8,8 +8,21 @@
 // What is on the screen, as a finger and an eye find it.
 namespace engine::ui {
 
-/// The topmost widget that takes a tap at this pixel.
-Widget* widgetAt(Vec2 pixel);
+/// The widgets that take taps, as they stand when it is made. Making it walks every canvas; asking it is cheap.
+struct TapMap {
+  struct Target {
+    Widget* widget;
+    Rect area;  ///< In pixels.
+  };
+
+  TapMap();
+  /// The topmost one at this pixel.
+  Widget* at(Vec2 pixel) const;
+
+  std::vector<Target> targets;  ///< In drawing order.
+};
+
+inline Widget* widgetAt(Vec2 pixel) { return TapMap().at(pixel); }
 
 struct Control {
   std::string name;

@@ -2,6 +2,7 @@
 
 #include "scenes/club/club.hpp"
 #include "scenes/puzzle/board.hpp"
+#include "scenes/ranking/ranking.hpp"
 #include "scenes/room/room.hpp"
 #include "scenes/screens/screens.hpp"
 #include "scenes/sound.hpp"
@@ -26,6 +27,7 @@ const std::vector<void (*)(MainScene&)> kBuilders = {
     buildClub,
 
     // The daily level.
+    buildDailyLevel,
 };
 
 }  // namespace

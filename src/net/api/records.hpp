@@ -24,6 +24,8 @@ struct Info {
 struct PlayerData {
   std::optional<std::vector<Info>> data;  ///< Nothing when the reply has no list. Null entries are dropped.
   int status = 0;
+
+  void datas() const {}
 };
 
 struct Login {
@@ -41,6 +43,14 @@ struct GiftCodeRewardOb {
 struct GiftCodeOb {
   std::string message;
   std::optional<std::vector<GiftCodeRewardOb>> rewards;
+  int status = 0;
+
+  /// No reward can be had by a code, so it grants nothing.
+  void RcvReward() const {}
+};
+
+struct LogInstallOb {
+  std::string message;
   int status = 0;
 };
 

@@ -17,7 +17,7 @@ HttpRequest post(const std::string& url, std::string body, std::string contentTy
   return {.method = "POST", .url = url, .body = std::move(body), .headers = {{"Content-Type", std::move(contentType)}}};
 }
 
-/// The server's own dialect: lower-case digits, and brackets and stars left as they are.
+/// The server's own dialect: lower-case digits, and parentheses and stars left as they are.
 std::string formEncode(std::string_view text) {
   constexpr std::string_view kEscaped = R"( @&;:<>=?"'/\!#%+$,{}|^[]`)";
   std::string encoded;

@@ -49,6 +49,11 @@ auto elsewhere(auto convert, auto take) {
   return [=](Cf&, const Json& value) { take(convert(value)); };
 }
 
+/// Null ends the conditions, as an empty object does.
+void takeSpecialConditions(Cf& config, const Json& value) {
+  config.parSerSpecial(value.is_null() ? value : remote::asObject(value));
+}
+
 // The targets outside the configuration.
 
 void takeFirstOpenLogic(int value) {
@@ -114,7 +119,7 @@ const Row kRegionRows[] = {
     {"step_show_native", [](Cf& config, const Json& value) { config.parSerStepNative(asText(value)); }},
     {"step_show_full", rule(&Cf::stepShowFull, &Cf::parSerStepFull)},
     {"step_show_gift", rule(&Cf::stepShowGift, &Cf::parSerStepGift)},
-    {"special_con", [](Cf& config, const Json& value) { config.parSerSpecial(remote::asObject(value)); }},
+    {"special_con", takeSpecialConditions},
     {"cf_open_ad_typen", integer(&Cf::OpenAdShowtype)},
     {"cf_open_ad_showat", integer(&Cf::OpenAdShowat)},
     {"cf_open_ad_show_firstopen", integer(&Cf::OpenAdIsShowFirstOpen)},

@@ -18,9 +18,15 @@ class AnalyticCommonParam : public engine::Component {
   static constexpr engine::Stored<int> totalEarnMoney{"analy_pr_totalEarnMoney"};
   static int totalSpendMoney() { return spendMoneyBuyGun(); }
 
+  // The store is always up to date.
+  void LoadData() {}
+  void saveData() {}
+
   void onCreate() override {
     if (!Instance) Instance = this;
   }
 };
+
+class AnaLyticHelper {};
 
 }  // namespace zuvizi::sdk

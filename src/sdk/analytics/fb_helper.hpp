@@ -13,6 +13,9 @@ class FBHelper : public engine::Component {
   void shareLink(const auto&...) {}
   void shareFeed(const auto&...) {}
   void shareScreenShoot(const auto&...) {}
+  void _shareLink(const auto&...) {}
+  void _shareFeed(const auto&...) {}
+  void _sharescreenshoot(const auto&...) {}
   void loginWithReadPermissions(const auto&...) {}
   void loginWithPublishAction2Step(const auto&...) {}
   void logEvent(const auto&...) {}

@@ -13,6 +13,7 @@ namespace {
 using platform::FirebaseAnalytics;
 
 constexpr float kCountryCheckSeconds = 30;
+constexpr float kTokenUpdateSeconds = 5;
 constexpr std::string_view kCountryWithoutAds = "cn";
 
 struct QueueLogFir {
@@ -42,12 +43,13 @@ void FIRhelper::onCreate() {
   shared().isLogAdmobRevenueAppsFlyerinMe = AnalyticsKeys::kMediatedAdmobToAppsFlyer();
   if (const int divisor = AnalyticsKeys::kAdmobDivisor(); divisor > 0) shared().AdmobRevenewDivide = divisor;
   engine::sdk<platform::EngineAnalytics>().customEvent("Login", {{"Login", 1}});
-  listWaitLog().clear();
   checkOvertimePromoClick();
+  listWaitLog().clear();
 }
 
 void FIRhelper::onStart() {
   engine::log("didaz: fir Start 0");
+  after(kCountryCheckSeconds, [this] { checkand(); });
   checkcounty();
   checkUpdate();
   statusInitFir_ = false;
@@ -92,6 +94,10 @@ void FIRhelper::subscribeToMessaging() {
             engine::postToMainThread(engine::unowned([=] { SdkUtil::logd("fir message from {}: {}", from, body); }));
           },
   });
+}
+
+void FIRhelper::callUpdateGcm() {
+  engine::postToMainThread(owned([this] { after(kTokenUpdateSeconds, [] {}); }));
 }
 
 void FIRhelper::logEvent(const std::string& name, const EventParams& params) {

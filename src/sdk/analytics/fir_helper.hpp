@@ -39,6 +39,9 @@ class FIRhelper : public engine::Component {
   std::string playerName;
   std::string gcm_id;  ///< The messaging token.
 
+  /// The backend takes no messaging tokens, so this waits a little and sends nothing.
+  void callUpdateGcm();
+
   // Events.
 
   /// Each value reaches the analytics service as text.
@@ -76,6 +79,8 @@ class FIRhelper : public engine::Component {
   void checkcounty();
   /// Takes the ad facade away where ads may not be served.
   void checkCoty();
+  /// Due with the first `checkCoty`. This build has nothing more to check.
+  void checkand() {}
 
   // Cross-promotion. Each pick is null when there is no game to show.
 

@@ -53,6 +53,8 @@ std::optional<ObjectLog> ObjectLog::fromData(std::string_view line) {
   return std::nullopt;
 }
 
+std::string LogOb::toString() const { return fmt::format("{},{},{},{},{}", idlog, eventLog, param, data, countTry); }
+
 RetryQueue::RetryQueue(std::filesystem::path file, std::int64_t now) : file_(std::move(file)) {
   const auto text = platform::readFile(file_);
   if (std::error_code ignored; !text && std::filesystem::exists(file_, ignored)) {

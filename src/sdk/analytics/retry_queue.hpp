@@ -20,6 +20,16 @@ struct ObjectLog {
   static std::optional<ObjectLog> fromData(std::string_view line);
 };
 
+/// An event with its query kept apart from its address. The retry file does not use this form.
+struct LogOb {
+  std::int64_t idlog = 0;
+  std::string eventLog, param, data;
+  int countTry = 0;
+
+  /// The fields, joined by ",".
+  std::string toString() const;
+};
+
 /// The events to send again, oldest first, in memory and in a file that is only ever replaced whole.
 class RetryQueue {
  public:

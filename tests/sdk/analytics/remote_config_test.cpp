@@ -78,6 +78,14 @@ TEST_F(RemoteParsers, TheFirstValueThatDoesNotConvertEndsTheParse) {
   EXPECT_EQ(FIRhelper::FirConfigGet("absent", std::int64_t{4}), 4);
 }
 
+TEST_F(RemoteParsers, NullEndsTheSpecialConditionsWhereAListIsAnError) {
+  ASSERT_TRUE(apply(R"({"ads_region_android": {"default": {"special_con": {"data": [{"start": 0, "end": 9}]}}}})"));
+  EXPECT_FALSE(apply(R"({"ads_region_android": {"default": {"special_con": []}}})"));
+  EXPECT_EQ(config().listSpecialShow.size(), 1u);
+  EXPECT_TRUE(apply(R"({"ads_region_android": {"default": {"special_con": null}}})"));
+  EXPECT_TRUE(config().listSpecialShow.empty());
+}
+
 TEST_F(RemoteParsers, IdsAndLaddersFindTheirAdapters) {
   ASSERT_TRUE(apply(R"({
       "admob_defaultid_android": {"admob": {"cf_full_img_1": "image", "cf_banner_rect": "banner", "cf_open": "op"},

@@ -89,6 +89,8 @@ void AdNetworks::initListBN() {
   SdkUtil::logd("ads bn listbn={}_{}", listStepShowBNCircle, listStepShowBNRe);
 }
 
+void AdNetworks::initListNative() { listStepShowNative = registered(kAdmob) ? NetworkList{kAdmob} : NetworkList{}; }
+
 void AdNetworks::initListFull() {
   NetworkList& rotating = config_.fullStepShowCircle;
   keepOnly(rotating, config_.fullStepShowRe, [this](int id) { return isUsable(id == kAdmobNativeFull ? kAdmob : id); });
@@ -136,7 +138,11 @@ bool AdNetworks::checkSpecialCon(bool force) {
     config_.parSerStepGift(config_.stepShowGift);
     return true;
   }
-  SdkUtil::logd("ads helper change spec logic isApplySpec={}, type={}", isApplySpec, config_.specialType);
+  if (isApplySpec && !wasApplied) {
+    SdkUtil::logd("ads helper change to spec cf from common type={}", config_.specialType);
+  } else {
+    SdkUtil::logd("ads helper change spec logic isApplySpec={}, type={}", isApplySpec, config_.specialType);
+  }
   return isApplySpec && rangeChanged;
 }
 

@@ -35,12 +35,15 @@ class AdNetworks {
   bool anyLoaded(const Waterfall& waterfall, bool isAll, LoadedQuery query, const std::string& placement) const;
 
   Waterfall banners() const { return {listStepShowBNCircle, listStepShowBNRe}; }
+  const NetworkList& natives() const { return listStepShowNative; }
   Waterfall interstitials() const { return {config_.fullStepShowCircle, config_.fullStepShowRe}; }
   Waterfall secondInterstitials() const { return {config_.full2StepShowCircle, config_.full2StepShowRe}; }
   Waterfall rewarded() const { return {config_.giftStepShowCircle, config_.giftStepShowRe}; }
 
   // Each drops the networks that are not there. The last three do so in the configuration's own lists.
   void initListBN();
+  /// AdMob alone, whatever the configuration says.
+  void initListNative();
   void initListFull();
   void initListFull2();
   void initListGift();
@@ -54,7 +57,7 @@ class AdNetworks {
 
   ObjectAdsCf& config_;
   std::vector<std::pair<int, engine::Ref<AdsBase>>> listAds;
-  NetworkList listStepShowBNCircle, listStepShowBNRe;
+  NetworkList listStepShowBNCircle, listStepShowBNRe, listStepShowNative;
   std::pair<int, int> specialRange_{0, 0};
   bool isApplySpec = false;  ///< A special condition's waterfall is in force.
 };

@@ -72,6 +72,17 @@ struct AdPlacementNative : AdPlacementBase {
   void coppyFrom(const AdPlacementNative& other);
 };
 
+/// A banner's state and its timers as plain records, for an adapter that keeps no placements.
+struct BannerInfo {
+  bool isBNLoading = false, isBNloaded = false, isBNShow = false, isBNRealShow = false;
+  int posBanner = 0;
+  std::shared_ptr<void> banner;
+};
+
+struct BannerPlacementCf {
+  int status = 1, timeAutoReload = 0, timeChangeCl = 20;
+};
+
 /// The records of one format by their own names, in the order of insertion. A record never moves.
 template <class Record>
 class PlacementMap {

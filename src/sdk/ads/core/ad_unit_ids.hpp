@@ -17,6 +17,11 @@ struct AdSetting {
   std::string entryFor(std::string_view placement) const { return std::string(placement) + ",-1," + value(); }
 };
 
+/// One network's ids for both stores.
+struct AdsId {
+  std::string andAppId, andBannerId, andFullId, andRewardId, iosAppId, iosBannerId, iosFullId, iosRewardId;
+};
+
 namespace AdUnitIds {
 
 inline constexpr AdSetting kAdmobOpen{"admob_open_id", "ca-app-pub-0000000000000000/1000000001"};

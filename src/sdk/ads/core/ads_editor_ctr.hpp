@@ -25,6 +25,8 @@ class AdsEditorCtr : public engine::Component {
   engine::Ref<GiftEditorCtr> giftEditor;
   engine::Ref<LoadingAdsCtr> loadingAdsCtr;
 
+  void loadFullEditor() {}
+  void loadGiftEditor() {}
   void showFullEditor() { showMock(true); }
   void showGiftEditor() { showMock(false); }
 

@@ -72,6 +72,7 @@ AdsBase* AdsHelper::getAdsFromId(int id) const { return networks_->getAdsFromId(
 
 void AdsHelper::initLists() {
   banners_->initListBN();
+  networks_->initListNative();
   networks_->initListFull();
   networks_->initListFull2();
   networks_->initListGift();
@@ -90,6 +91,11 @@ void AdsHelper::wrapperInitAds() {
   if (!lowFloor || isShowOpenAds(true) <= 0 || isRemoveAds(0)) return;
   AdsProcessCB::Instance().Enqueue(lowFloor->owned([lowFloor] { lowFloor->loadFull(AdsBase::PLFullSplash, {}); }),
                                    0.2f);
+}
+
+engine::Routine AdsHelper::waitIosInitAds() {
+  co_await engine::seconds(0.5f);
+  if (Instance) Instance->wrapperInitAds();
 }
 
 void AdsHelper::initAds() {

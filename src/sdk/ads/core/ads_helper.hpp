@@ -69,6 +69,8 @@ class AdsHelper : public engine::Component {
   /// The enabled adapter that serves a network id or a pseudo id, or null.
   AdsBase* getAdsFromId(int id) const;
   void wrapperInitAds();
+  /// The same half a second later, as an iOS host needs it.
+  static engine::Routine waitIosInitAds();
   void initAds();
   /// From now on banners are shown; those asked for earlier are shown now.
   void onAdsInitSuc();
@@ -108,9 +110,19 @@ class AdsHelper : public engine::Component {
 
   // What full-screen ads share.
   void setIsAdsShowing(bool showing);
-  void onCloseFullGift(bool /*isFull*/) {}
+  /// Starts the spacings again as a close does. With `isCallCb` the last ad's caller also hears that it has failed.
+  void onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull, bool isfullImgrebytime);
   void waitStatusAdsShowErr();
   void waitStatusAdsCloseErr();
+
+  // Hooks that this build has no use for.
+  void onCloseFullGift(bool /*isFull*/) {}
+  void checkUseAds() {}
+  void checkResumeAudio() {}
+  void loadFullEditor() {}
+  void showFullEditor() {}
+  void loadGiftEditor() {}
+  void showGiftEditor() {}
 
   // App-open ads.
   /// Above 0 when one is due.

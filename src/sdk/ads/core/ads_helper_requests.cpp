@@ -79,8 +79,14 @@ bool AdsHelper::isGift4Show(const std::string& placement, bool isAll) {
          networks_->anyLoaded(networks_->rewarded(), isAll, &AdsBase::getGiftLoaded, giftName(placement));
 }
 
-void AdsHelper::waitStatusAdsShowErr() { fullScreen_->checkCloseWatchdogs(1); }
-void AdsHelper::waitStatusAdsCloseErr() { fullScreen_->checkCloseWatchdogs(2); }
+void AdsHelper::waitStatusAdsShowErr() { fullScreen_->checkCloseWatchdogs(1, "waitStatusAdsShowErr"); }
+void AdsHelper::waitStatusAdsCloseErr() { fullScreen_->checkCloseWatchdogs(2, "waitStatusAdsCloseErr"); }
+
+void AdsHelper::onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull,
+                                     bool isfullImgrebytime) {
+  fullScreen_->onclickCloseFullGift({isFull, isFull2, isSetTimeFull, isfullImgrebytime});
+  if (isCallCb) fullScreen_->failLastShow();
+}
 
 // Banners.
 
@@ -142,13 +148,16 @@ void AdsHelper::showNative(const std::string& placement, AdsNativeObject* obAds,
   };
   if ((!stillShowWhenRmAd && isRemoveAds(0)) || isRuledOut()) {
     if (obAds) obAds->object().hide();
-  } else if (adsAdmobMy) {
-    adsAdmobMy->showNative(name, obAds, isRefresh, std::move(cb));
+    return;
   }
+  if (networks_->natives().empty()) networks_->initListNative();
+  if (adsAdmobMy) adsAdmobMy->showNative(name, obAds, isRefresh, std::move(cb));
 }
 
 void AdsHelper::loadNative(const std::string& placement, bool stillShowWhenRmAd) {
-  if (adsAdmobMy && (stillShowWhenRmAd || !isRemoveAds(0))) adsAdmobMy->loadNative(nativeName(placement), nullptr, {});
+  if (!stillShowWhenRmAd && isRemoveAds(0)) return;
+  if (networks_->natives().empty()) networks_->initListNative();
+  if (adsAdmobMy) adsAdmobMy->loadNative(nativeName(placement), nullptr, {});
 }
 
 void AdsHelper::loadNative4NextShow(const std::string& placement, bool stillShowWhenRmAd) {

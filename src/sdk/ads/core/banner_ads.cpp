@@ -48,6 +48,7 @@ void BannerAds::showParked() {
                 isWaitShowRectBanner);
   if (std::exchange(isWaitShowBanner, false)) showBanner(normal_);
   if (std::exchange(isWaitShowCollapseBanner, false)) {
+    collapsible_.dxCenter = normal_.dxCenter;
     showBannerCollapse(collapsible_, std::string(normal_.placement), 1, -1);
   }
   if (std::exchange(isWaitShowRectBanner, false)) showBannerRect(rect_, 1);

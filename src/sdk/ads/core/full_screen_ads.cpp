@@ -34,10 +34,20 @@ void countDown(int& left, const char* key) {
   if (left > 0) engine::prefs().setInt(key, --left);
 }
 
-void reportMissingCallback(ShowRequest& request) {
+void reportMissingCallback(ShowRequest& request, std::string_view watchdog) {
   if (std::exchange(request.isCallMissCB, true)) return;
-  SdkUtil::logd("ads helper {}: AD_SHOW_MISS_CB", request.placement);
+  SdkUtil::logd("{}: AD_SHOW_MISS_CB", watchdog);
   request.cb(AD_SHOW_MISS_CB);
+}
+
+void waitCheckCbFullErr(ShowRequest& request) {
+  SdkUtil::logd("ads full helper waitCheckCbFullErr 0");
+  reportMissingCallback(request, "ads full helper waitCheckCbFullErr");
+}
+
+void waitCheckCbGiftErr(ShowRequest& request) {
+  SdkUtil::logd("ads helper waitCheckCbGiftErr 0");
+  reportMissingCallback(request, "ads helper waitCheckCbGiftErr gift");
 }
 
 void closeWaitOverlay() {
@@ -87,10 +97,11 @@ bool FullScreenAds::areInterstitialsOff() const {
   return AdsHelper::isRemoveAds(0) || ads_.isNoAdsTime() || ads_.isDisableAds(AdsHelper::kInterstitials);
 }
 
-bool FullScreenAds::isAnotherAdShowing() {
+bool FullScreenAds::isAnotherAdShowing(const std::string& placement, bool isFull) {
   if (ads_.count4AdShowing <= 0) return false;
   if (GameHelper::CurrentTimeMilisReal() - tShowAdsCheckContinue < kLongestShowMillis) return true;
-  SdkUtil::logd("ads helper isAdsShowing and overtime -> reset isAdsShowing=false");
+  SdkUtil::logd("ads {} {} helper {} isAdsShowing and overtime -> reset isAdsShowing=false", isFull ? "full" : "gift",
+                placement, isFull ? "showFull" : "showGift");
   ads_.setIsAdsShowing(false);
   return false;
 }
@@ -110,21 +121,23 @@ bool FullScreenAds::offer(const std::function<bool(AdCallBack)>& show, const std
 
 void FullScreenAds::countShown(const Request& request) {
   const bool isFull = request->isFull;
-  (isFull ? lastFull_ : lastGift_) = request;
+  lastShown_ = (isFull ? lastFull_ : lastGift_) = request;
   request->statusAds2 = 1;
   watchForMissingCallback(request);
 
+  // A rewarded ad is already in the count that its partner events carry; an interstitial is not.
+  if (!isFull) addToLifetimeCount(kGiftsShown, AnalyticCommonParam::countShowAdsGift);
   AdjustHelper::LogEvent(isFull ? AdjustEventName::AdsFull : AdjustEventName::AdsGift);
   AdjustHelper::LogEvent(AdjustEventName::AdsTotal);
   Myapi::LogEventApi::Instance().LogAds(isFull ? AdsTypeLog::Interstitial : AdsTypeLog::Reward, request->placement);
-
-  // An interstitial is counted after its second ad has been decided, a rewarded ad before.
-  if (isFull) showFull2(request, SecondAdTime::With);
-  const int shown = countUp(isFull ? kFullsShown : kGiftsShown);
-  (isFull ? AnalyticCommonParam::countShowAdsFull : AnalyticCommonParam::countShowAdsGift).set(shown);
-  checkLogVipAds();
-  if (!isFull) showFull2(request, SecondAdTime::With);
+  showFull2(request, SecondAdTime::With);
+  if (isFull) addToLifetimeCount(kFullsShown, AnalyticCommonParam::countShowAdsFull);
   AdsHelper::CBShowFullGift()(isFull ? 1 : 2);
+}
+
+void FullScreenAds::addToLifetimeCount(const engine::Stored<int>& count, const engine::Stored<int>& forPartners) const {
+  forPartners.set(countUp(count));
+  checkLogVipAds();
 }
 
 void FullScreenAds::checkLogVipAds() const {
@@ -162,16 +175,28 @@ void FullScreenAds::hideTransition() const {
 }
 
 // The spacing of each kind counts from its close.
-void FullScreenAds::onclickCloseFullGift(const ShowRequest& request, bool isFull2) {
+void FullScreenAds::onclickCloseFullGift(const AdClose& close) {
   hideTransition();
+  if (close.isFull && !close.isSetTimeFull) return;
   const std::int64_t now = GameHelper::CurrentTimeMilisReal();
-  if (isFull2) pacing_.tFull2Show = now;
-  if (!request.isFull) {
-    pacing_.tGiftShow = now;
-  } else if (request.setsTimes()) {
-    pacing_.tFullImgShow = now;
-    if (!request.isReplaceimgtime) pacing_.tFullShow = now;
-  }
+  (close.isFull ? pacing_.tFullImgShow : pacing_.tGiftShow) = now;
+  if (close.isFull2) pacing_.tFull2Show = now;
+  if (close.isFull && (close.isFull2 || !close.isfullImgrebytime)) pacing_.tFullShow = now;
+}
+
+void FullScreenAds::failLastShow() {
+  const Request request = lastShown_;
+  SdkUtil::logd("ads full helper onclickCloseFullGift typeFullGift={}", request && !request->isFull);
+  ads_.setIsAdsShowing(false);
+  if (!request) return;
+  standDownWatchdogs(*request);
+  if (request->isFull) closeWaitOverlay();
+  request->cb(AD_SHOW_FAIL);
+}
+
+void FullScreenAds::standDownWatchdogs(ShowRequest& request) {
+  request.isCallMissCB = true;
+  (request.isFull ? ads_.statuschekAdsFullErr : ads_.statuschekAdsGiftErr) = 0;
 }
 
 void FullScreenAds::onFirstAdState(const Request& request, AD_State state) {
@@ -180,9 +205,8 @@ void FullScreenAds::onFirstAdState(const Request& request, AD_State state) {
   if (state == AD_SHOW) hideTransition();
   if (!ended) return request->cb(state);
 
-  request->isCallMissCB = true;
-  (request->isFull ? ads_.statuschekAdsFullErr : ads_.statuschekAdsGiftErr) = 0;
-  onclickCloseFullGift(*request, false);
+  standDownWatchdogs(*request);
+  onclickCloseFullGift({request->isFull, false, request->setsTimes(), request->isReplaceimgtime});
   showFull2(request, SecondAdTime::After);
   finishOneAd(*request, state);
 }
@@ -194,7 +218,8 @@ void FullScreenAds::onSecondAdState(const Request& request, AD_State state) {
   if (request->isFull) request->isCallMissCB = true;
   ads_.statuschekAdsFullErr = 0;
   closeWaitOverlay();
-  onclickCloseFullGift(*request, true);
+  onclickCloseFullGift({.isFull = request->isFull, .isFull2 = true});
+  SdkUtil::logd("ads full {} helper showFull2Circle callback call close = {}", request->placement, state);
   finishOneAd(*request, state == AD_CLOSE ? AD_CLOSE2 : AD_SHOW_FAIL2);
 }
 
@@ -207,17 +232,21 @@ void FullScreenAds::finishOneAd(ShowRequest& request, AD_State state) {
 
 void FullScreenAds::watchForMissingCallback(const Request& request) {
   request->isCallMissCB = false;
-  ads_.after(kMissingCallbackSeconds, [request] { reportMissingCallback(*request); });
+  ads_.after(kMissingCallbackSeconds,
+             [request] { (request->isFull ? waitCheckCbFullErr : waitCheckCbGiftErr)(*request); });
 }
 
-void FullScreenAds::checkCloseWatchdogs(int state) {
-  const auto check = [state](int& watchdog, Request request) {
+void FullScreenAds::checkCloseWatchdogs(int state, std::string_view name) {
+  SdkUtil::logd("ads helper {}", name);
+  const auto check = [&](int& watchdog, Request request, std::string_view format) {
     if (watchdog != state) return;
+    const std::string line = fmt::format("ads helper {} {}", name, format);
+    SdkUtil::logd("{}", line);
     watchdog = 0;
-    if (request) reportMissingCallback(*request);
+    if (request) reportMissingCallback(*request, line);
   };
-  check(ads_.statuschekAdsFullErr, lastFull_);
-  check(ads_.statuschekAdsGiftErr, lastGift_);
+  check(ads_.statuschekAdsFullErr, lastFull_, "full");
+  check(ads_.statuschekAdsGiftErr, lastGift_, "gift");
 }
 
 }  // namespace zuvizi::sdk

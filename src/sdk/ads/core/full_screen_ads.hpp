@@ -33,6 +33,14 @@ struct ShowRequest {
   bool setsTimes() const { return typeShowOnPlaying != 2; }
 };
 
+/// Which of the spacings start again as an ad closes.
+struct AdClose {
+  bool isFull = true;  ///< The first ad of its request was an interstitial.
+  bool isFull2 = false;
+  bool isSetTimeFull = true;
+  bool isfullImgrebytime = false;
+};
+
 /// The facade's interstitials, second interstitials and rewarded ads, and the books that they keep together.
 class FullScreenAds {
  public:
@@ -62,7 +70,10 @@ class FullScreenAds {
   std::string giftWillShow(const std::string& placement);
 
   /// Answers the last request of each kind whose close watchdog is in this state, unless it has been answered.
-  void checkCloseWatchdogs(int state);
+  void checkCloseWatchdogs(int state, std::string_view name);
+  void onclickCloseFullGift(const AdClose& close);
+  /// Tells the caller of the last ad that it has failed, without waiting for its network.
+  void failLastShow();
 
  private:
   using Request = std::shared_ptr<ShowRequest>;
@@ -75,16 +86,17 @@ class FullScreenAds {
   AdMoment moment(int level);
   void repairFirstLaunch(std::int64_t now);
   bool areInterstitialsOff() const;
-  bool isAnotherAdShowing();
+  bool isAnotherAdShowing(const std::string& placement, bool isFull);
   bool offer(const std::function<bool(AdCallBack)>& show, const std::function<void(AD_State)>& hear);
   void subCountShowFull();
   void subCountShowGift();
   void countShown(const Request& request);
+  void addToLifetimeCount(const engine::Stored<int>& count, const engine::Stored<int>& forPartners) const;
   void checkLogVipAds() const;
   static void logCountTotal();
   void showTransFullGift();
   void hideTransition() const;
-  void onclickCloseFullGift(const ShowRequest& request, bool isFull2);
+  void standDownWatchdogs(ShowRequest& request);
   void onFirstAdState(const Request& request, AD_State state);
   void finishOneAd(ShowRequest& request, AD_State state);
   void watchForMissingCallback(const Request& request);
@@ -121,7 +133,7 @@ class FullScreenAds {
   int lvFullStepStart = -1, lvFullStepEnd = -1;
   LoadWalk fullLoad_, full2Load_, giftLoad_;
   AdCallBack cbFullLoad, cbGiftLoad;
-  Request lastFull_, lastGift_;
+  Request lastFull_, lastGift_, lastShown_;
 };
 
 }  // namespace zuvizi::sdk

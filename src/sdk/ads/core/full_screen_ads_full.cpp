@@ -36,7 +36,7 @@ bool FullScreenAds::mayInterrupt(const std::string& placement, bool isOnPlaying)
   if (isOnPlaying && config_.fullShowPlaying != 1) {
     return refuse(placement, "showFull return when not allow show on playing");
   }
-  if (isAnotherAdShowing()) return refuse(placement, "showFull is ads showing");
+  if (isAnotherAdShowing(placement, true)) return refuse(placement, "showFull is ads showing");
   return true;
 }
 
@@ -49,7 +49,9 @@ bool FullScreenAds::showFull(ShowRequest request, bool isCheckDeltaTime) {
   if (ads_.isRemoveAdsInterval()) return refuse(placement, "showFull is removed ads");
   if (!mayInterrupt(placement, request.typeShowOnPlaying > 0)) return false;
   if (!isSplash && request.ischecknumover && ++pacing_.deltaloverCountFull < chancesForFull(config_, level)) {
-    return refuse(placement, "showfull count4ShowFull");
+    SdkUtil::logd("ads full {} helper showfull count4ShowFull = {}; numOverShowFull = {}", placement,
+                  pacing_.deltaloverCountFull, chancesForFull(config_, level));
+    return false;
   }
   const int flagShow = ads_.getCfAdsPlacement(placement, 1)->flagShow;
   if (flagShow <= 0) return refuse(placement, "showFull is disable ads with placement");
@@ -58,6 +60,7 @@ bool FullScreenAds::showFull(ShowRequest request, bool isCheckDeltaTime) {
 
   const Gate gate = checkShowFull(config_, pacing_, moment(level), isSplash, isCheckDeltaTime);
   if (gate == Gate::LighterAdOnly) {
+    SdkUtil::logd("ads full {} helper showFull show img replace", placement);
     request.isReplaceimgtime = true;
     if (kind == FullKind::Waterfall) kind = FullKind::AnyLighter;
   } else if (gate != Gate::Show) {
@@ -119,6 +122,9 @@ std::string FullScreenAds::fullWillShow(const std::string& placement, int level)
 }
 
 bool FullScreenAds::showFullCircle(const Request& request, FullKind kind, bool isDelayShow) {
+  SdkUtil::logd(
+      "ads full {} helper showFullCircle idxFullShowCircle={}, isAllowShow2={} isReplaceimgtime={}, isDelayShow={}",
+      request->placement, networks_.idxFullShowCircle, request->isAllowShow2, request->isReplaceimgtime, isDelayShow);
   ads_.setIsAdsShowing(false);
   const auto offerId = [&](int id) { return offerFull(request, id, isDelayShow); };
   if (kind != FullKind::Waterfall) return std::ranges::any_of(lighterAds(kind), offerId);
@@ -182,6 +188,7 @@ void FullScreenAds::loadFull4ThisTurn(const std::string& placement, bool isSplas
   if (!mayPreloadFull(config_, pacing_, moment(level)) && !isSplash) return fail("lvstart");
   if (pacing_.countFullShowOfDay <= 0) return fail("over num show of day");
 
+  SdkUtil::logd("ads full {} helper loadFull4ThisTurn load", placement);
   cbFullLoad = cb;
   if (networks_.interstitials().empty()) networks_.initListFull();
   fitRotation(networks_.idxFullShowCircle, config_.fullStepShowCircle);

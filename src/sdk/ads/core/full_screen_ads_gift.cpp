@@ -21,13 +21,14 @@ GiftAnswer FullScreenAds::showGift(ShowRequest request) {
     return kGiftShown;
   }
   if (ads_.isDisableAds(AdsHelper::kRewarded)) return refuse(kGiftMaskedOff, "is dis");
-  if (isAnotherAdShowing()) return refuse(kGiftAnotherAdShowing, "is ads showing");
+  if (isAnotherAdShowing(placement, false)) return refuse(kGiftAnotherAdShowing, "is ads showing");
 
   ads_.levelCurr4Gift = level;
   const Gate gate = checkShowGift(config_, pacing_, GameHelper::CurrentTimeMilisReal());
   if (gate == Gate::LoadOnly) loadGift4ThisTurn(placement, level, {});
   if (gate != Gate::Show) return refuse(kGiftNotAllowedNow, "checkShowGift");
 
+  SdkUtil::logd("ads gift {} helper showGift lv={}", placement, level);
   FIRhelper::logEvent("show_ads_reward_call");
   nameShowFullGift = giftWillShow(placement);
   const bool sameNetworkFollows = checkAdShowIsSame(full2WillShow(placement, level), nameShowFullGift);
@@ -93,6 +94,7 @@ void FullScreenAds::loadGift4ThisTurn(const std::string& placement, int level, A
   cbGiftLoad = nullptr;
   if (pacing_.countGiftShowOfDay <= 0) return refuse("over num show of day");
 
+  SdkUtil::logd("ads gift {} helper loadGift4ThisTurn load", placement);
   cbGiftLoad = cb;
   if (networks_.rewarded().empty()) networks_.initListGift();
   giftLoad_.begin(networks_.rewarded(), networks_.idxGiftShowCircle);

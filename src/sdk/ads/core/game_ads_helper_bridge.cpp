@@ -140,8 +140,9 @@ void GameAdsHelperBridge::gameIsResignActive(const std::string&) {
 void GameAdsHelperBridge::gameIsBecomeActive(const std::string&) {
   engine::log("GameAdsHelperBridge gameIsBecomeActive");
   const AdsHelper* ads = AdsHelper::Instance.get();
-  if (ads && (ads->statuschekAdsFullErr == 2 || ads->statuschekAdsGiftErr == 2)) {
-    after(2, [this] { waitCheckAdsCloseErr(); });
+  if (!ads) return;
+  for (const int watchdog : {ads->statuschekAdsFullErr, ads->statuschekAdsGiftErr}) {
+    if (watchdog == 2) after(2, [this] { waitCheckAdsCloseErr(); });
   }
 }
 

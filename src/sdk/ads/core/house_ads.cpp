@@ -46,9 +46,9 @@ void PopupMyOpenAds::onEnable() {
 }
 
 engine::Routine PopupMyOpenAds::delayCloseButton() {
-  if (btClose) btClose->object().hide();
+  if (btClose) btClose->setEnabled(false);
   co_await engine::seconds(kCloseDelaySeconds);
-  if (btClose) btClose->object().show();
+  if (btClose) btClose->setEnabled(true);
 }
 
 void PopupMyOpenAds::onclickAds() {

@@ -29,6 +29,8 @@ engine::Routine AdsIron::waitLoadBannerWhenDestroy(std::string placement, AdCall
   tryLoadBanner(*record);
 }
 
+engine::Routine AdsIron::waitGiftReady(engine::Ref<AdPlacementFull>) { co_await engine::nextFrame(); }
+
 engine::Routine AdsIron::checkInitAfter(float seconds) {
   co_await engine::seconds(seconds);
   checkInit();
@@ -50,5 +52,7 @@ void AdsIron::SdkInitializationCompletedEvent() {
   };
   AdsProcessCB::Instance().Enqueue(owned(begin), 0.1f);
 }
+
+engine::Routine AdsToponMe::waiAutoFull() { co_await engine::seconds(0.5f); }
 
 }  // namespace zuvizi::sdk

@@ -26,6 +26,10 @@ class AdsIron : public StubAdapter {
   /// A load that gives the destroyed banner time to go.
   engine::Routine waitLoadBannerWhenDestroy(std::string placement, AdCallBack cb);
 
+  engine::Routine waitGiftReady(engine::Ref<AdPlacementFull> adpl);
+  void addEvent() {}
+  void onShowCmp(int /*state*/, const std::string& /*des*/) {}
+
   bool isAdsInited = false, isCallInit = false;
   int statusLoadBanner = 0;  ///< 1 while a banner loads.
 
@@ -40,6 +44,8 @@ class AdsToponMe : public StubAdapter {
   std::string getname() const override { return "topon"; }
   void loadSplashAds() {}
   bool showSplashAds() { return false; }
+  engine::Routine waiAutoFull();
+  engine::Routine waiAutoGift() { return waiAutoFull(); }
 };
 
 }  // namespace zuvizi::sdk

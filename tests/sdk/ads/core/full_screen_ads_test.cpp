@@ -1,5 +1,6 @@
 #include "sdk/ads/core/facade_test.hpp"
 #include "sdk/ads/core/game_ads_helper_bridge.hpp"
+#include "sdk/analytics/adjust_helper.hpp"
 
 namespace zuvizi::sdk {
 namespace {
@@ -8,6 +9,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Pair;
 
 class FullScreenAdsTest : public FacadeTest {
  protected:
@@ -232,6 +234,29 @@ TEST_F(FullScreenAdsTest, ALongAdStillAnswersItsOwnCallerAfterAnotherRequest) {
   EXPECT_FALSE(ads->showFull("restart", 1, 0, 0, false, true, {}));
   longAd(AD_CLOSE);
   EXPECT_THAT(heard, ElementsAre(AD_CLOSE));
+}
+
+TEST_F(FullScreenAdsTest, PartnerEventsCountARewardedAdAtOnceAndAnInterstitialAfterwards) {
+  startAds();
+  spawn<AdjustHelper>();
+  ASSERT_TRUE(sitThroughFull());
+  ASSERT_EQ(showGift(), kGiftShown);
+
+  std::vector<std::pair<std::string, std::string>> counts;
+  for (const auto& call : calls("adjust", "trackEvent")) {
+    counts.emplace_back(call.args[1]["Count_show_full"], call.args[1]["Count_show_gift"]);
+  }
+  EXPECT_THAT(counts, ElementsAre(Pair("0", "0"), Pair("0", "0"), Pair("1", "1"), Pair("1", "1")));
+}
+
+TEST_F(FullScreenAdsTest, AForcedCloseFailsTheLastAdAndStartsItsSpacing) {
+  startAds();
+  ASSERT_EQ(showGift(), kGiftShown);
+  pass(10);
+  ads->onclickCloseFullGift(true, false, false, false, false);
+  run(4);
+  EXPECT_THAT(heard, ElementsAre(AD_SHOW_FAIL));
+  EXPECT_EQ(showGift(), kGiftNotAllowedNow);
 }
 
 TEST_F(FullScreenAdsTest, AFreeRewardEndsLikeAnAd) {

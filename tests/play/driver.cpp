@@ -155,3 +155,8 @@ Driver::Stats Driver::takeStats() {
 }
 
 }  // namespace test
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps memory in its globals, which the leak check would report once the driver is unloaded.
+extern "C" int dlclose(void*) { return 0; }
+#endif

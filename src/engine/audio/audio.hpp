@@ -31,6 +31,7 @@ class AudioSource : public Component {
   bool loop;
   float volume = 1;  ///< Takes effect on all that it is playing.
   bool playOnEnable = false;
+  bool ignoresMasterVolume = false;  ///< Heard while all else is muted.
 
   /// From the beginning.
   void play();

@@ -73,7 +73,9 @@ int Mixer::freeChannel() const {
   return -1;
 }
 
-float Mixer::loudness(const Voice& voice) const { return masterVolume * voice.source->volume * voice.volumeScale; }
+float Mixer::loudness(const Voice& voice) const {
+  return (voice.source->ignoresMasterVolume ? 1 : masterVolume) * voice.source->volume * voice.volumeScale;
+}
 
 void Mixer::play(const AudioSource& source, const AudioClipPtr& clip, float volumeScale, bool oneShot) {
   if (!oneShot) stopIf([&](const Voice& voice) { return voice.source == &source && !voice.oneShot; });

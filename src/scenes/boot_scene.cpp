@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "net/api/api_manager.hpp"
 #include "scenes/ads/ads.hpp"
+#include "scenes/ads/inscene.hpp"
 #include "scenes/analytics.hpp"
 #include "scenes/shell/shell.hpp"
 #include "sdk/ads/core/ads_process_cb.hpp"
@@ -30,6 +31,7 @@ void buildServices() {
 
   // The ads, which read the shell's session count as they are created.
   addAds(services);
+  addInSceneAds(services);
 }
 
 }  // namespace

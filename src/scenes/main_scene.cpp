@@ -1,5 +1,6 @@
 #include "scenes/main_scene.hpp"
 
+#include "scenes/ads/inscene.hpp"
 #include "scenes/club/club.hpp"
 #include "scenes/puzzle/board.hpp"
 #include "scenes/ranking/ranking.hpp"
@@ -21,7 +22,7 @@ const std::vector<void (*)(MainScene&)> kBuilders = {
     buildHud, buildRewardScreens, buildShop, buildMenus,
 
     // The room.
-    buildRoom,
+    buildRoom, buildAdSpots,
 
     // The club.
     buildClub,

@@ -10,5 +10,7 @@ void installAdPlugins(Hub& hub);
 void installMaxSdk(Hub& hub);
 /// Recorded as "admob".
 void installNativeAdSdk(Hub& hub);
+/// Recorded as "audiomob" and "odeeo".
+void installAudioAdSdks(Hub& hub);
 
 }  // namespace platform::standin

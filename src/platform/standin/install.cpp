@@ -20,7 +20,8 @@ void install(Hub& hub) {
   installMaxSdk(hub);
   installNativeAdSdk(hub);
 
-  // In-scene and audio ads.
+  // Audio ads.
+  installAudioAdSdks(hub);
 
   // Analytics, attribution and the servers.
   installAnalytics(hub);

@@ -3,7 +3,8 @@
 #include "engine/engine.hpp"
 #include "sdk/ads/core/ads_base.hpp"
 #include "sdk/ads/core/network_keys.hpp"
-#include "sdk/ads/inscene/google_helper.hpp"
+#include "sdk/ads/inscene/idle_networks.hpp"
+#include "sdk/ads/inscene/inscene_keys.hpp"
 #include "sdk/analytics/ads_parse.hpp"
 
 namespace zuvizi::sdk {
@@ -78,7 +79,7 @@ void takeLowFloorPlacements(const std::string& placements) {
 }
 
 void takeImmersiveIds(const std::string& ids) {
-  engine::prefs().setString("mem_list_ids_low", ids);
+  engine::prefs().setString(InSceneKeys::kImmersiveIds, ids);
   if (GoogleHelper::Instance) GoogleHelper::Instance->initListIds(ids);
 }
 

@@ -1,29 +1,82 @@
 #include "sdk/ads/inscene/ad_audio_helper.hpp"
 
-#include <algorithm>
-
-#include "engine/stored.hpp"
-#include "platform/text.hpp"
+#include "engine/scene/world.hpp"
+#include "sdk/ads/core/full_screen_ads.hpp"
 #include "sdk/shell/sdk_util.hpp"
 
 namespace zuvizi::sdk {
 namespace {
 
 constexpr engine::Stored<bool> kAudioAdsOn{"cf_adaudio_enable", true};
+constexpr engine::Stored<std::string> kRotation{"cf_list_adaudio", "0,1,0"};
+constexpr engine::Stored<int> kAudioMobPlays{"cf_count_show_aodiomob", 3};
+constexpr engine::Stored<int> kSecondsBetween{"cf_adaudio_deltatime", 90};
+constexpr std::string_view kFullsFirst = "cf_adaudio_cofull";
+constexpr int kFullsBeforeRectangle = 0, kFullsBeforeOffset = 3;
 
 }  // namespace
 
+void AdAudioHelper::onCreate() {
+  if (takeOffice(*this)) wakeNetworks();
+}
+
+void AdAudioHelper::onStart() {
+  if (Instance != this) return;
+  CfCountShowAudioMob = kAudioMobPlays();
+  initListAdAu(kRotation());
+  tellAll(&BaseAdAudio::onManagerStart);
+}
+
 void AdAudioHelper::initListAdAu(const std::string& datalist) {
   SdkUtil::logd("didaz: adau AdAudioHelper initListAdAu={}", datalist);
-  rotation.clear();
+  ListTypeAdUse.clear();
   if (!kAudioAdsOn()) return;
+  buildRotation(datalist);
+  if (idxShow >= std::ssize(ListTypeAdUse)) idxShow = 0;
+}
 
-  if (datalist.find_first_not_of(',') == datalist.npos) rotation = registeredTypes;
-  for (const std::string& piece : platform::split(datalist, ',')) {
-    const auto type = static_cast<AdAudioType>(platform::parseNumber(piece).value_or(-1));
-    if (std::ranges::count(registeredTypes, type) > 0) rotation.push_back(type);
+void AdAudioHelper::show(engine::ui::Canvas* cv, engine::ui::Widget* rectTf) {
+  if (BaseAdAudio* ad = dueAd(kFullsBeforeRectangle)) ad->show(cv, rectTf);
+}
+
+void AdAudioHelper::show(int xOffset, int yOffset, int size) {
+  if (BaseAdAudio* ad = dueAd(kFullsBeforeOffset)) ad->show(xOffset, yOffset, size);
+}
+
+BaseAdAudio* AdAudioHelper::dueAd(int fullsFirst) {
+  const int shown = FullScreenAds::kFullsShown();
+  const int toExceed = engine::prefs().getInt(kFullsFirst, fullsFirst);
+  SdkUtil::logd("didaz: adau AdAudioHelper show cofuu={}, cf={}", shown, toExceed);
+  if (!Instance) return nullptr;
+
+  const bool rested = Instance->isOverTimeShow();
+  if (rested && kAudioAdsOn() && shown > toExceed) return Instance->getAd();
+  SdkUtil::logd("didaz: adau AdAudioHelper show cf time={}", rested);
+  return nullptr;
+}
+
+void AdAudioHelper::hide() {
+  if (Instance) Instance->tellAll(&BaseAdAudio::hideAds);
+}
+
+void AdAudioHelper::close() {
+  if (Instance) Instance->tellAll(&BaseAdAudio::close);
+}
+
+void AdAudioHelper::onShowAd(BaseAdAudio&) { tShowAd = SdkUtil::CurrentTimeMilis(); }
+
+void AdAudioHelper::onCloseAd(BaseAdAudio&) { tShowAd = SdkUtil::CurrentTimeMilis(); }
+
+bool AdAudioHelper::isOverTimeShow() const {
+  return SdkUtil::CurrentTimeMilis() - tShowAd >= std::int64_t{kSecondsBetween()} * 1000;
+}
+
+BaseAdAudio* AdAudioHelper::getAd() {
+  for (std::size_t tries = 0; tries < ListTypeAdUse.size(); ++tries) {
+    BaseAdAudio* next = network(takeTurn(ListTypeAdUse, idxShow));
+    if (next && next->isShow()) return next;
   }
-  if (idxShow >= std::ssize(rotation)) idxShow = 0;
+  return nullptr;
 }
 
 }  // namespace zuvizi::sdk

@@ -3,6 +3,7 @@
 #include "play/game_test.hpp"
 #include "play/puzzle_player.hpp"
 #include "sdk/ads/inscene/ad_audio_helper.hpp"
+#include "sdk/ads/inscene/ad_canvas_helper.hpp"
 #include "sdk/ads/inscene/ads_canvas.hpp"
 #include "sdk/ads/inscene/idle_networks.hpp"
 
@@ -44,6 +45,25 @@ TEST_F(InSceneAds, TheRemoteConfigurationReachesTheManagersAtOnceAndAtTheNextSta
   setRemoteConfig(test::Json::object());
   restart();
   expectRemoteValues();
+}
+
+TEST_F(InSceneAds, AHouseImageIsFetchedOnceAndKeptWithItsOwnAd) {
+  setPref("adcanvas_v1_6x5", "https://pictures.invalid/a.png;first#https://pictures.invalid/b.png;second");
+  boot();
+  hub().http.serve("https://pictures.invalid/", [](const platform::HttpRequest& request) {
+    return platform::HttpReply::answered(200, engine::encodePng({request.url.ends_with("a.png") ? 1 : 2, 1}));
+  });
+  std::vector<std::string> heard;
+  const auto note = engine::unowned([&](const TTAdCanvas& ad, engine::TexturePtr image) {
+    heard.push_back(ad.urlStore + std::to_string(image->width));
+  });
+  const auto ask = [&] { AdCanvasHelper::Instance->getTTDefault(nullptr, AdCanvasSize::Size6x5, note); };
+
+  ask();
+  ask();
+  run(1);
+  ask();
+  EXPECT_THAT(heard, ElementsAre("first1", "second2", "first1"));
 }
 
 TEST_F(InSceneAds, AnAudioAdPlaysDuringALevelCoversNoControlAndGivesTheSoundBack) {

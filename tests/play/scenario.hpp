@@ -30,6 +30,7 @@ class Scenario : public Observer {
     boot();
   }
 
+  bool isRunning() const { return driver_ != nullptr; }
   Driver& driver();
   Sandbox& sandbox() final { return driver().sandbox(); }
   platform::Preferences& prefs() { return driver().prefs(); }

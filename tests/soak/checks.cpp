@@ -1,0 +1,66 @@
+#include "soak/checks.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "game/puzzle/level_manager.hpp"
+#include "game/puzzle/prefs_utils.hpp"
+#include "game/puzzle/sound_manager.hpp"
+#include "game/puzzle/tube.hpp"
+
+namespace test::soak {
+namespace {
+
+namespace PrefsUtils = game::PrefsUtils;
+
+/// A control of each screen that the others must not show through.
+constexpr std::string_view kScreenMarks[] = {"_newmode", "back_deco_view", "_ClaimLv1", "menuBtn",  "buttonBack",
+                                             "BtnBack",  "btnBack",        "x3Button",  "BtnGetIt", "btnClaim"};
+
+void checkSkins(const platform::Preferences& prefs) {
+  std::vector<int> equipped;
+  for (int skin = 1; skin <= PrefsUtils::kSkinCount; ++skin) {
+    if (prefs.getInt(PrefsUtils::skinKey(skin)) == PrefsUtils::kEquipped) equipped.push_back(skin);
+  }
+  require(equipped == std::vector{PrefsUtils::CurrentTubeId()}, "skin {} is in use, and the equipped ones are [{}]",
+          PrefsUtils::CurrentTubeId(), fmt::join(equipped, " "));
+}
+
+void checkUnits(const game::LevelManager& board) {
+  std::array<int, game::kColorCount + 1> surplus{};
+  for (const auto& tube : board.tubes) {
+    for (const int color : tube->tubeColors) ++surplus.at(color);
+  }
+  for (const game::Data& tube : board.leveData.data) {
+    for (const int color : tube._items) --surplus.at(color);
+  }
+  for (int color = 1; color <= game::kColorCount; ++color) {
+    require(surplus[color] == 0, "colour {} has {:+} units", color, surplus[color]);
+  }
+}
+
+void checkOneScreen(const Driver& driver) {
+  std::vector<std::string> shown;
+  for (const Driver::Control& control : driver.controls()) {
+    if (std::ranges::count(kScreenMarks, control.name) > 0) shown.push_back(control.name);
+  }
+  require(shown.size() <= 1, "screens overlap: {}", fmt::join(shown, " "));
+}
+
+}  // namespace
+
+void checkAlways(Scenario& game) {
+  const std::vector<std::string> errors = game.log.lines(platform::LogLevel::Exception);
+  require(errors.empty(), "an error was caught: {}", fmt::join(errors, "; "));
+  require(PrefsUtils::Money() >= 0, "the gold is {}", PrefsUtils::Money());
+  if (!game::LevelManager::Instance) return;
+  checkSkins(game.prefs());
+  checkUnits(*game::LevelManager::Instance);
+  checkOneScreen(game.driver());
+}
+
+bool musicFollowsSwitch() {
+  if (!game::SoundManager::Instance) return true;
+  const engine::AudioSource& music = *game::SoundManager::Instance->audioSource;
+  return (music.isPlaying() && music.volume > 0) == PrefsUtils::SoundOn();
+}
+
+}  // namespace test::soak

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace test::soak {
+
+struct PlayOptions {
+  double minutes = 10;         ///< Of game time.
+  bool trace = false;          ///< Prints each action before it is taken.
+  std::filesystem::path shot;  ///< Where the screen is saved at a fault, if anywhere.
+};
+
+/// Plays at random from a random save, with every check after every action, and then wins a level to show that there
+/// is a way on. Throws at the first fault. A seed always plays the same way.
+void playAtRandom(std::uint64_t seed, const PlayOptions& options);
+
+}  // namespace test::soak

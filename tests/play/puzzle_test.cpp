@@ -252,6 +252,11 @@ TEST_F(PuzzleTest, UndoReopensATubeWaitsForPoursAndIsRefilledByAnAd) {
   undo();
   tap("btn_BackStep");
   EXPECT_EQ(PrefsUtils::BackStep(), 4) << "the second tap came too soon";
+
+  clock().jump(-3600);
+  pour(*this, 0, 2);
+  undo();
+  EXPECT_EQ(PrefsUtils::BackStep(), 3);
 }
 
 TEST_F(PuzzleTest, TheExtraTubeJoinsTheLayoutAndTheUndoHistory) {

@@ -19,7 +19,7 @@ namespace PrefsUtils = game::PrefsUtils;
 /// The beginnings of the controls' names, the most wanted first.
 constexpr std::string_view kWaysOn[] = {
     // Ads and dialogs.
-    "adClose", "adCollapse", "ConfirmBtn", "DoneBtn", "OkBtn", "closeButton", "btnClose", "BtnClose",
+    "adClose", "adCollapse", "ConfirmBtn", "DoneBtn", "OkBtn", "closeButton", "btnClose", "BtnClose", "BtnOke",
     // What follows a win.
     "nextButton", "BtnLoseIt", "BtnDone", "btnClaim", "btnContinute", "chest#",
     // The shop, the club, the daily level and the room.

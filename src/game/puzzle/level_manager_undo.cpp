@@ -48,7 +48,8 @@ void LevelManager::setUndosLeft(int count) {
 
 void LevelManager::ClickBackStep() {
   const std::int64_t now = zuvizi::sdk::SdkUtil::CurrentTimeMilis();
-  if (now - tclickBack <= kUndoDebounceMillis) return;
+  // A last tap in the future means that the clock was set back.
+  if (now >= tclickBack && now - tclickBack <= kUndoDebounceMillis) return;
   tclickBack = now;
 
   if (StepCount > 0 && PrefsUtils::BackStep() > 0) {

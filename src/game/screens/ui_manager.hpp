@@ -97,6 +97,7 @@ class UIManager : public engine::Component {
   void applyLevelGreying();
   void restartLevel();
   void skipLevel();
+  void openShop();
   void chooseBackground(int view, const char* event);
   void enterDailyLevel();
 };

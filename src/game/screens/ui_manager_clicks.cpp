@@ -98,9 +98,14 @@ void UIManager::ClickShop() {
   menuUI->object().hide();
   ingameUI->hide();
   if (UISceneView) UISceneView->hide();
-  afterLoading(kShopWait, owned([this] {
-                 if (!state().IsWin) shopUI->Show();
-               }));
+  afterLoading(kShopWait, owned(&UIManager::openShop));
+}
+
+// Leaving the shop builds the level anew, so a pour that may yet win it has to land first.
+void UIManager::openShop() {
+  const auto isMoving = [](const auto& tube) { return tube->isMoving; };
+  if (std::ranges::any_of(board().tubes, isMoving)) return afterLoading(0, owned(&UIManager::openShop));
+  if (!state().IsWin) shopUI->Show();
 }
 
 void UIManager::ClickMenu() {

@@ -44,7 +44,7 @@ class AdViewsTest : public FacadeTest {
   /// Answers the newest request as the adapter would.
   void fill(AdsNativeWrapper& slot) {
     const auto ad = std::make_shared<AdsNativeAdmob>();
-    engine::sdk<platform::NativeAdSdk>().load("unit", {.loaded = [ad](auto loaded) { ad->nativeAd = loaded; }});
+    engine::sdk<platform::NativeAdSdk>().load("unit", {.loaded = [&ad](auto loaded) { ad->nativeAd = loaded; }});
     ASSERT_TRUE(runUntil([&] { return ad->nativeAd != nullptr; }));
     slot.adNativeObject->pushNativeToView("nt_main", ad, requests.callbacks.back());
     run(0.5);

@@ -100,6 +100,8 @@ void Tube::SetPointText(engine::Color color, int points) {
 
   const int before = PrefsUtils::Timers();
   PrefsUtils::Timers.set(before + currentPoint);
+  // The last of two overlapping pours lands after the win, when the label is already counting up to the result.
+  if (GameManager::Instance->IsWinDaily && !LevelManager::Instance->isLevelBonus) return;
   const auto showTotal = [daily = LevelManager::Instance->dailyLevel](float total) {
     if (daily) daily->TxtTimers->text = std::to_string(std::lround(total));
   };

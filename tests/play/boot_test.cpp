@@ -167,7 +167,7 @@ TEST_F(Boot, APromotedGameStandsInTheRoomAndOnTheMenu) {
   tap("gameOther");
   tap("menuBtn1");
   run(1);
-  tap("onclickOtherGame#0");
+  tap("uiBt#0");
   EXPECT_EQ(calls("device", "openUrl").size(), 2);
 }
 

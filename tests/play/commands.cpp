@@ -108,6 +108,7 @@ const std::map<std::string, void (*)(Command&)> kCommands = {
     {"screen", screen},
     {"tap", tap},
     {"drag", [](Command& c) { c.driver.drag(c.position(1), c.position(3), c.seconds(5)); }},
+    {"wheel", [](Command& c) { c.driver.wheel(c.position(1), static_cast<float>(c.number(3, -100, 100))); }},
     {"type", [](Command& c) { c.driver.type(c.text(1)); }},
     {"key", key},
     {"board", board},

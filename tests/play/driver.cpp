@@ -113,6 +113,12 @@ void Driver::drag(Vec2 from, Vec2 to, double seconds) {
   point(Phase::Up, to);
 }
 
+void Driver::wheel(Vec2 position, float notches) {
+  point(Phase::Move, position);
+  if (!sandbox_.runtime.isPaused()) engine::world().send(platform::WheelEvent{notches});
+  frame();
+}
+
 void Driver::point(Phase phase, Vec2 position) {
   if (!sandbox_.runtime.isPaused()) engine::world().send(platform::PointerEvent{phase, 0, position.x, position.y});
   frame();

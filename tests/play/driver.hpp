@@ -55,6 +55,8 @@ class Driver {
   void tap(std::string_view name);
   void tap(engine::Vec2 position);
   void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+  /// Turns the mouse wheel over that position; positive notches are away from the player.
+  void wheel(engine::Vec2 position, float notches);
   /// Replaces the text of the field on screen.
   void type(const std::string& text);
   void pressKey(platform::Key key);

@@ -2,6 +2,7 @@
 #include "engine/render/touch_camera.hpp"
 #include "engine/ui/button.hpp"
 #include "game/house/bg_controller.hpp"
+#include "game/house/camera_handler.hpp"
 #include "game/house/camera_transition.hpp"
 #include "game/house/check_chair.hpp"
 #include "game/house/set_controller.hpp"
@@ -129,6 +130,28 @@ TEST_F(RoomTest, ALevelStartedWhileTheCameraShowsADecorationStillLoads) {
   tap("_newmode");
   run(4);
   EXPECT_FALSE(test::shownTubes().empty());
+}
+
+TEST_F(RoomTest, TheWheelMovesInOnTheRoomButNotBehindThePickerOrTheClub) {
+  const auto turnWheel = [this](float notches) { driver().wheel({270, 300}, notches); };
+  test::prepareDecorator(*this, 2, 1000);
+  boot();
+  turnWheel(3);
+  EXPECT_FALSE(atRoomView());
+  tapAndSettle("buttonDeco");
+  turnWheel(3);
+  EXPECT_TRUE(atRoomView());
+
+  // The camera's visit to the new decoration ends only when the player is in the club.
+  tapAndSettle("btnUpgrade");
+  for (const char* control : {"_ClaimLv1", "back_deco_view", "menuBtn1", "btnHouse"}) waitAndTap(control);
+  waitFor("BtnBack");
+  run(3);
+  const float clubView = game::CameraHandler::Instance->cam->fieldOfView;
+  turnWheel(3);
+  run(0.5);
+  EXPECT_TRUE(atRoomView());
+  EXPECT_EQ(game::CameraHandler::Instance->cam->fieldOfView, clubView);
 }
 
 TEST_F(RoomTest, WhatIsOwnedTooDearOrNoSlotIsNotSold) {

@@ -13,6 +13,7 @@ struct MyTouch {
 };
 
 /// The club's camera, which one finger pans. It eases by a share each frame, and stands still under the table popup.
+/// Neither a pinch nor the wheel zooms it: the limits that `calcuBound` sets after a zoom lie outside the club.
 class CameraHandler : public engine::Component {
  public:
   static inline engine::Ref<CameraHandler> Instance;

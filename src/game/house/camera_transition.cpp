@@ -189,7 +189,8 @@ engine::Routine cameraTransition::visitDecoration(Ref<cameraTransition> self) {
   self->currentView = self->views[kRoomView];
   self->Move();
   co_await engine::seconds(kVisitSeconds);
-  if (!GameManager::Instance->isInGame) self->EnableDrag();
+  const bool inClub = !self->object().require<engine::Camera>().enabled();
+  if (!GameManager::Instance->isInGame && !inClub) self->EnableDrag();
 }
 
 void cameraTransition::Active_Btn_Undo() {

@@ -38,6 +38,7 @@ PromoGame& addTile(Object& parent, std::string name) {
 }
 
 void fillStripItem(Object& root) {
+  root.name = fmt::format("onclick#{}", root.siblingIndex());
   root.add<Widget>().place({kLeft, kLeft, {0, 0}, {0, 200}, kLeft});
   auto& item = root.add<ItemOtherGameControl>();
   item.avatarImage = style::picture(root, "Avatar", kDefaultPicture, at(kTop, {0, -76}, {140, 140}));
@@ -70,10 +71,10 @@ Object& addPromoGrid(Object& parent, const Placement& place) {
   layout.spacing = {12, 0};
   layout.centered = true;
 
-  grid.obPref = addTile(row, "onclickOtherGame#0");
+  grid.obPref = addTile(row, "uiBt#0");
   grid.spGameDef = grid.obPref->spDefault;
   grid.tileTemplate = {"", [](Object& tile) {
-                         tile.name = fmt::format("onclickOtherGame#{}", tile.siblingIndex());
+                         tile.name = fmt::format("uiBt#{}", tile.siblingIndex());
                          fillTile(tile);
                        }};
   grid.obList->hide();
@@ -86,7 +87,7 @@ Object& addOtherGamesStrip(Object& parent, const Placement& place) {
   auto& window = add<ScrollList>(root, "Window");
   window.setHorizontal();
   strip.container = window.content;
-  strip.itemTemplate = {"OtherGame", fillStripItem};
+  strip.itemTemplate = {"", fillStripItem};
   return root;
 }
 

@@ -27,6 +27,8 @@ constexpr Stored<int> kTrackingRequestLevel{"lv_show_request_idfa"};
 /// How the id of a device with limited tracking begins.
 constexpr std::string_view kNoAdvertisingId = "0000000";
 
+constexpr const char* kSocialAppPackage = "invalid.social.app";
+constexpr const char* kFanpageAppLink = "social://page/{0}";
 constexpr const char* kFanpageAddress = "https://social.invalid/{0}";
 
 struct Vibration {
@@ -119,9 +121,10 @@ std::string GameHelper::getlinkStore() const { return fmt::format(AppConfig::url
 
 std::string GameHelper::getlinkHttpStore() const { return fmt::format(AppConfig::urlstorehttp, AppConfig::appid); }
 
-// Always on the web: whether the network's own app is installed cannot be found out.
 void GameHelper::openFanpage(const std::string& pageid) {
-  gotoLink(fmt::format(kFanpageAddress, platform::percentEncode(pageid)));
+  const std::string page = platform::percentEncode(pageid);
+  const bool hasApp = checkPackageAppIsPresent(kSocialAppPackage);
+  gotoLink(hasApp ? fmt::format(kFanpageAppLink, page) : fmt::format(kFanpageAddress, page));
 }
 
 bool GameHelper::checkPackageAppIsPresent(const std::string& package) const {

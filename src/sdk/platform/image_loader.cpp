@@ -100,8 +100,8 @@ void ImageLoader::fetch(const Object4Imageloadder& request, const std::string& n
 
 void ImageLoader::receive(const platform::HttpReply& reply, const std::string& name, const onLoadImageTexture& cb) {
   if (const engine::TexturePtr texture = reply.ok() ? engine::decodeTexture(reply.body) : nullptr) {
-    saveTextturetocache(texture, name);
     engine::guarded([&] { cb(texture); });
+    saveTextturetocache(texture, name);
   }
   loadNext();
 }

@@ -184,8 +184,11 @@ TEST_F(Promotion, TheButtonWaitsForACachedIconAndPassesOverADamagedOne) {
   EXPECT_EQ(shownGames(), "");
 
   platform::writeFile(icon, "damaged");
-  PromoRotation(prefs).rememberClick(Place::Button, *gamesNamed("a")[0], 0);
   showAgain(canvas);
+  EXPECT_EQ(shownGames(), "") << "a game that was never shown is not tried again before the button moves on";
+
+  PromoRotation(prefs).rememberClick(Place::Button, *gamesNamed("a")[0], 0);
+  showAgain(place(scenes::addPromoButton));
   EXPECT_EQ(shownGames(), "b");
 }
 
@@ -201,7 +204,7 @@ TEST_F(Promotion, TheGridMovesOnAtEachShowingAndHidesWhatItCannotFill) {
   launchWithGames("abcd");
   showAgain(place(scenes::addPromoGrid));
   EXPECT_EQ(shownGames(), "dab");
-  EXPECT_TRUE(reachable("onclickOtherGame#2"));
+  EXPECT_TRUE(reachable("uiBt#2"));
 }
 
 TEST_F(Promotion, ASlideshowRestsOnItsLastPictureAndEndsWithItsGame) {
@@ -255,7 +258,7 @@ TEST_F(Promotion, TheStripCentresAFewItemsAndReusesThem) {
   EXPECT_THAT(engine::ui::visibleTexts(), ElementsAre("4", "3"));
   EXPECT_EQ(games[3]->uiItem->object().localPosition.x, 130);
   EXPECT_EQ(engine::findFirst<ItemOtherGameControl>()->avatarImage->sprite->texture->width, 4);
-  click("OtherGame");
+  click("onclick#0");
   EXPECT_THAT(openedUrls(), ElementsAre("https://game.invalid/4"));
 }
 

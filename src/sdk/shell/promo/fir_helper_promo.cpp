@@ -85,7 +85,7 @@ std::optional<PromoGames> FIRhelper::getListGamePromo(int num) {
 
 void FIRhelper::downLoadIconPromoGame(const PromoGames& games, const std::string& pkgstart) {
   const std::size_t first = std::ranges::find(games, pkgstart, &PromoGameOb::pkg) - games.begin();
-  for (std::size_t step = 0; step < std::min(kIconsAhead, games.size()); ++step) {
+  for (std::size_t step = 0; step < kIconsAhead && !games.empty(); ++step) {
     const PromoGamePtr& game = games[(first + step) % games.size()];
     if (!hasIcon(game)) ImageLoader::loadImageTexture(game->getImg(0));
   }

@@ -80,10 +80,9 @@ PromoGamePtr WrapperBtOtherGame::chooseGame() {
   if (const PromoGamePtr game = hadGame ? FIRhelper::Instance->nextGamePromo() : FIRhelper::Instance->getGamePromo()) {
     logButtonStep(hadGame ? "1100" : "100");
     timeShoPromogame = now;
-    gameProCurr = game;
-  } else if (hadGame) {
-    logButtonStep("1101");
+    return game;
   }
+  if (hadGame) logButtonStep("1101");
   return gameProCurr;
 }
 

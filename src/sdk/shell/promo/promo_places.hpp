@@ -33,7 +33,7 @@ class ListOtherGame : public engine::Component {
 class WrapperBtOtherGame : public engine::Component {
  public:
   engine::Ref<PromoGame> gameOther;
-  PromoGamePtr gameProCurr;
+  PromoGamePtr gameProCurr;  ///< The one that was last shown, which a game without a picture does not replace.
 
   void showPromoGame();
 

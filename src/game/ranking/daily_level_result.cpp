@@ -50,6 +50,7 @@ void DailyLevel::PushData() {
 
 void DailyLevel::submit() const {
   using Myapi::PushPlayerInfo;
+  PrefsUtils::PlayerID.set(myInfo.userid);
   FIRhelper::logEvent(fmt::format("complete_daily_level_{}", PrefsUtils::LevelDaily()));
   const auto report = [](const PushPlayerInfo::Reply& reply) { engine::log("Push {}", reply ? "done" : "fail"); };
   PushPlayerInfo::Instance().check(PushPlayerInfo::queryOf(myInfo), engine::unowned(report));

@@ -70,6 +70,7 @@ void EnterName::CheckName() {
   }
   engine::log("name oke");
   PrefsUtils::IsEnterName.set(false);
+  PrefsUtils::PlayerID.set(PrefsUtils::PlayerName());
   GameManager::Instance->IsWait = false;
   object().require<AdsNativeSwitcher>().HideNativeAd();
   OnCloseCallback();

@@ -17,6 +17,7 @@ const Placement kConfirm = at(kBottom, {0, 100}, {340, 108});
 TextField& addField(Object& parent, const Placement& place) {
   Object& box = image(parent, "NameField", "ui/text_field", place).object();
   auto& field = box.add<TextField>();
+  field.maxLength = 48;
   const Placement inside = stretch(28, 8, 28, 8);
   TextStyle faint = ink(36);
   faint.color.a = 0.35f;

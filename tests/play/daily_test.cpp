@@ -197,6 +197,7 @@ TEST_F(Daily, ANameCountsOnlyOnceTheServerHasAcceptedThatVeryTry) {
   driver().pressKey(platform::Key::Enter);
   waitFor("buttonShowRank");
   EXPECT_EQ(PrefsUtils::PlayerName(), "P7");
+  EXPECT_EQ(PrefsUtils::PlayerID(), "P7");
   EXPECT_EQ(list().myRank, 7);
 }
 

@@ -255,8 +255,10 @@ TEST_F(PuzzleTest, UndoReopensATubeWaitsForPoursAndIsRefilledByAnAd) {
 
   clock().jump(-3600);
   pour(*this, 0, 2);
-  undo();
-  EXPECT_EQ(PrefsUtils::BackStep(), 3);
+  for (const int left : {4, 3}) {
+    undo();
+    EXPECT_EQ(PrefsUtils::BackStep(), left);
+  }
 }
 
 TEST_F(PuzzleTest, TheExtraTubeJoinsTheLayoutAndTheUndoHistory) {

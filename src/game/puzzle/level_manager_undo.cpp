@@ -48,8 +48,9 @@ void LevelManager::setUndosLeft(int count) {
 
 void LevelManager::ClickBackStep() {
   const std::int64_t now = zuvizi::sdk::SdkUtil::CurrentTimeMilis();
-  // A last tap in the future means that the clock was set back.
-  if (now >= tclickBack && now - tclickBack <= kUndoDebounceMillis) return;
+  // A clock that was set back costs one tap, and not every tap until it has caught up.
+  tclickBack = std::min(tclickBack, now);
+  if (now - tclickBack <= kUndoDebounceMillis) return;
   tclickBack = now;
 
   if (StepCount > 0 && PrefsUtils::BackStep() > 0) {

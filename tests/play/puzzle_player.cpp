@@ -14,7 +14,9 @@ bool boardTakesTaps() { return std::ranges::any_of(viewBoard().tubes, &BoardView
 
 void tapWayOn(Scenario& game) {
   const std::vector<Driver::Control> controls = game.driver().controls();
-  for (const char* way : {"adClose", "nextButton", "BtnLoseIt", "btnClaim", "btnContinute", "chest#"}) {
+  // The hint holds the board until the player has looked in on the daily level.
+  if (!game::PrefsUtils::TutisShow() && game.has("btn_PlayDailyLevel")) return game.tap("btn_PlayDailyLevel");
+  for (const char* way : {"adClose", "nextButton", "BtnLoseIt", "btnClaim", "btnContinute", "chest#", "buttonBack"}) {
     const auto found = std::ranges::find_if(controls, [way](const auto& each) { return each.name.starts_with(way); });
     if (found != controls.end()) return game.tap(found->name);
   }
@@ -75,7 +77,7 @@ void goToNextLevel(Scenario& game) {
   constexpr int kPatience = 120;
   constexpr double kGlanceSeconds = 0.5;
   for (int glance = 0; glance < kPatience; ++glance) {
-    if (!viewBoard().won && boardTakesTaps()) return;
+    if (!viewBoard().won && boardTakesTaps() && !game::PrefsUtils::IsPlayDailyLevel()) return;
     tapWayOn(game);
     game.run(kGlanceSeconds);
   }

@@ -133,7 +133,7 @@ TEST_F(RoomTest, ALevelStartedWhileTheCameraShowsADecorationStillLoads) {
 }
 
 TEST_F(RoomTest, TheWheelMovesInOnTheRoomButNotBehindThePickerOrTheClub) {
-  const auto turnWheel = [this](float notches) { driver().wheel({270, 300}, notches); };
+  const auto turnWheel = [this](float notches) { driver().wheel({270, 200}, notches); };
   test::prepareDecorator(*this, 2, 1000);
   boot();
   turnWheel(3);
@@ -142,11 +142,12 @@ TEST_F(RoomTest, TheWheelMovesInOnTheRoomButNotBehindThePickerOrTheClub) {
   turnWheel(3);
   EXPECT_TRUE(atRoomView());
 
-  // The camera's visit to the new decoration ends only when the player is in the club.
+  // The club opens before the camera's visit to the new decoration is over.
   tapAndSettle("btnUpgrade");
   for (const char* control : {"_ClaimLv1", "back_deco_view", "menuBtn1", "btnHouse"}) waitAndTap(control);
   waitFor("BtnBack");
   run(3);
+  EXPECT_FALSE(canDrag());
   const float clubView = game::CameraHandler::Instance->cam->fieldOfView;
   turnWheel(3);
   run(0.5);

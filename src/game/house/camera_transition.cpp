@@ -189,8 +189,7 @@ engine::Routine cameraTransition::visitDecoration(Ref<cameraTransition> self) {
   self->currentView = self->views[kRoomView];
   self->Move();
   co_await engine::seconds(kVisitSeconds);
-  const bool inClub = !self->object().require<engine::Camera>().enabled();
-  if (!GameManager::Instance->isInGame && !inClub) self->EnableDrag();
+  if (!GameManager::Instance->isInGame) self->EnableDrag();
 }
 
 void cameraTransition::Active_Btn_Undo() {

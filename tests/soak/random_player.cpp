@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "engine/ui/text_field.hpp"
 #include "game/house/dancer_controller.hpp"
+#include "play/board_view.hpp"
 #include "soak/checks.hpp"
 #include "soak/progress.hpp"
 #include "soak/saves.hpp"
@@ -69,17 +70,21 @@ class RandomPlayer {
     if (byKind.empty()) return;
     const Driver::Control control = pick(pick(byKind).second);
     if (control.name == "adClose" && oneIn(2)) wait(kRewardedAdSeconds);
-    tap(control.name, control.position);
+    oneIn(12) ? hold(control) : tap(control.name, control.position);
   }
 
-  /// Stops as soon as the last pour has begun, or a little later, so that what follows meets the win.
+  /// When it gets as far as the last pour, other taps race with the win.
   void playWell() {
     for (int steps = random_.range(1, 60); steps > 0 && !isBoardSorted(); --steps) {
-      if (const auto name = wayOn_.nextTap()) {
+      if (const auto name = wayOn_.nextTapToWin()) {
         tap(*name, game_.driver().findControl(*name)->position);
       } else {
-        wait(0.3);
+        wait(random_.range(0.1f, 0.7f));
       }
+    }
+    while (viewBoard().busy && !oneIn(3)) {
+      tapControl();
+      wait(hesitation());
     }
   }
 
@@ -159,6 +164,14 @@ class RandomPlayer {
   void tap(std::string_view what, Vec2 position) {
     note("tap {} at {} {}", what, position.x, position.y);
     game_.driver().tap(lastTap_ = position);
+    check();
+  }
+
+  /// The screen may change under the finger.
+  void hold(const Driver::Control& control) {
+    const double seconds = random_.range(0.1f, 2.5f);
+    note("hold {} for {:.2f}", control.name, seconds);
+    game_.driver().drag(control.position, control.position, seconds);
     check();
   }
 

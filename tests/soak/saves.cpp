@@ -15,6 +15,7 @@ namespace {
 using namespace game::PrefsUtils;
 
 constexpr int kShortLevels = 40;
+constexpr int kLastOwnDailyLevel = 3;
 
 int oneOf(engine::RandomStream& random, const std::vector<int>& values) {
   return values[random.range(0, static_cast<int>(values.size()))];
@@ -50,7 +51,8 @@ void writeShortLevels(Scenario& game, int first) {
   game::LevelData level;
   level.data = {{{1, 1, 1, 2}}, {{2, 2, 2, 1}}, {}, {}};
   for (int number = first; number < first + kShortLevels; ++number) {
-    platform::writeFile(game.data / fmt::format("Level_0_SN/Level_{}.txt", number), game::levelFileText(level));
+    const char* set = number > kLastOwnDailyLevel ? "Level_0_SN" : "Level_2_Daily";
+    platform::writeFile(game.data / fmt::format("{}/Level_{}.txt", set, number), game::levelFileText(level));
   }
 }
 
@@ -64,7 +66,7 @@ std::string writeRandomSave(Scenario& game, engine::RandomStream& random) {
   const int gold = level == 1 ? 0 : oneOf(random, {0, 600, 4000, 200'000, std::numeric_limits<int>::max() - 300});
   const bool shortLevels = random.range(0, 3) > 0;
   if (shortLevels) {
-    for (const int first : {level, classicLevel}) writeShortLevels(game, first);
+    for (const int first : {1, level, classicLevel}) writeShortLevels(game, first);
   }
 
   if (level > 1) {
@@ -76,6 +78,10 @@ std::string writeRandomSave(Scenario& game, engine::RandomStream& random) {
     if (level > 5) {
       prefs.setInt(isShowRankTut.key, random.range(0, 4) == 0);
       writeBelongings(prefs, random);
+      if (random.range(0, 2) == 0) {
+        prefs.setInt(IsEnterName.key, false);
+        prefs.setString(PlayerName.key, "Robin");
+      }
     }
   }
   return fmt::format("level {}, classic level {}, {} gold, {} levels, {}x{}", level, classicLevel, gold,

@@ -51,8 +51,13 @@ std::optional<std::string> WayOn::nextTap() {
   }
   // The ranking hint lets nothing else through.
   if (!PrefsUtils::TutisShow()) return find("btn_PlayDailyLevel");
-  const auto wanted = boardTakesTaps() ? nextTapOnBoard() : std::nullopt;
-  return wanted && std::ranges::count(controls, *wanted, &Driver::Control::name) > 0 ? wanted : std::nullopt;
+  return boardTakesTaps() ? nextTapToWin() : std::nullopt;
+}
+
+std::optional<std::string> WayOn::nextTapToWin() {
+  if (!boardTakesTaps()) return isBoardSorted() && viewBoard().busy ? std::nullopt : nextTap();
+  const auto wanted = nextTapOnBoard();
+  return wanted && game_.has(*wanted) ? wanted : std::nullopt;
 }
 
 std::optional<std::string> WayOn::nextTapOnBoard() {
@@ -63,7 +68,10 @@ std::optional<std::string> WayOn::nextTapOnBoard() {
 
   if (!pours_.contains(position)) plan(position);
   const auto pour = pours_.find(position);
-  if (pour == pours_.end()) return game_.has("restartBtn") ? "restartBtn" : "back";
+  if (pour == pours_.end()) {
+    if (PrefsUtils::IsPlayDailyLevel()) return "buttonRestart";
+    return game_.has("restartBtn") ? "restartBtn" : "back";
+  }
   const auto [source, target] = pour->second;
   const game::Tube* held = LevelManager::Instance->currentSelectTube.get();
   return tubeControl(!held ? source : held->idTube == source ? target : held->idTube);

@@ -15,6 +15,8 @@ class WayOn {
 
   /// Nothing when it is best to wait.
   std::optional<std::string> nextTap();
+  /// The same, but it plays any board that takes taps, the daily level's too.
+  std::optional<std::string> nextTapToWin();
 
   /// Until a level takes taps under a working HUD. Both throw at a dead end.
   void reachLevel();

@@ -67,6 +67,7 @@ class RandomPlayer {
     for (const auto& control : game_.driver().controls()) {
       byKind[control.name.substr(0, control.name.find_first_of("#0123456789"))].push_back(control);
     }
+    if (!oneIn(8)) std::erase_if(byKind, [this](const auto& kind) { return shuns(kind.first); });
     if (byKind.empty()) return;
     const Driver::Control control = pick(pick(byKind).second);
     if (control.name == "adClose" && oneIn(2)) wait(kRewardedAdSeconds);
@@ -204,6 +205,12 @@ class RandomPlayer {
             "the music is left muted");
   }
 
+  /// Each player seldom taps some kinds of control. One who shuns a screen's exit gets to know all that it offers.
+  bool shuns(const std::string& kind) {
+    if (!shunned_.contains(kind)) shunned_[kind] = kind != "adClose" && oneIn(3);
+    return shunned_[kind];
+  }
+
   double hesitation() { return random_.range(0.f, oneIn(12) ? 4.f : oneIn(2) ? 1.f : 0.2f); }
 
   Vec2 anyPoint() {
@@ -234,6 +241,7 @@ class RandomPlayer {
   Scenario game_;
   WayOn wayOn_{game_};
   std::optional<Progress> progress_;  ///< At the last check.
+  std::map<std::string, bool> shunned_;
   bool online_ = true;
   AdsMode ads_ = AdsMode::Fill;
   Vec2 lastTap_{0};

@@ -1,10 +1,14 @@
 #include "soak/checks.hpp"
 
+#include <set>
+
 #include "engine/audio/audio.hpp"
 #include "game/puzzle/level_manager.hpp"
 #include "game/puzzle/prefs_utils.hpp"
 #include "game/puzzle/sound_manager.hpp"
 #include "game/puzzle/tube.hpp"
+#include "play/board_view.hpp"
+#include "soak/way_on.hpp"
 
 namespace test::soak {
 namespace {
@@ -45,6 +49,12 @@ void checkOneScreen(const Driver& driver) {
   require(shown.size() <= 1, "screens overlap: {}", fmt::join(shown, " "));
 }
 
+bool musicFollowsSwitch() {
+  if (!game::SoundManager::Instance) return true;
+  const engine::AudioSource& music = *game::SoundManager::Instance->audioSource;
+  return (music.isPlaying() && music.volume > 0) == PrefsUtils::SoundOn();
+}
+
 }  // namespace
 
 void checkAlways(Scenario& game) {
@@ -57,10 +67,29 @@ void checkAlways(Scenario& game) {
   checkOneScreen(game.driver());
 }
 
-bool musicFollowsSwitch() {
-  if (!game::SoundManager::Instance) return true;
-  const engine::AudioSource& music = *game::SoundManager::Instance->audioSource;
-  return (music.isPlaying() && music.volume > 0) == PrefsUtils::SoundOn();
+std::vector<std::string> passingFaults(Scenario& game) {
+  const auto board = game::LevelManager::Instance;
+  if (!board) return {};
+  std::set<std::string> controls;
+  for (const Driver::Control& control : game.driver().controls()) controls.insert(control.name);
+  controls.erase("moneyBar");
+  const bool hasHud = controls.contains("menuBtn") || controls.contains("buttonSetting");
+  const bool hasTubes = std::ranges::any_of(controls, [](auto& name) { return name.starts_with("Tube"); });
+
+  const std::pair<const char*, bool> conditions[] = {
+      {"the music is left muted", !musicFollowsSwitch() && !controls.contains("adClose")},
+      {"there is nothing to tap", controls.empty()},
+      {"the board takes no taps", hasHud && !board->takesTaps() && PrefsUtils::TutisShow()},
+      {"the board has no HUD", hasTubes && !hasHud},
+      {"the HUD is the other kind of level's",
+       hasHud && controls.contains("buttonSetting") != PrefsUtils::IsPlayDailyLevel()},
+      {"a sorted board is not won", hasHud && isBoardSorted() && !viewBoard().won},
+  };
+  std::vector<std::string> faults;
+  for (const auto& [fault, holds] : conditions) {
+    if (holds) faults.push_back(fault);
+  }
+  return faults;
 }
 
 }  // namespace test::soak

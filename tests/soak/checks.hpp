@@ -17,7 +17,7 @@ void require(bool holds, fmt::format_string<Args...> fault, Args&&... args) {
 /// Between any two frames: no caught error, no debt, one skin equipped, each colour's units kept, one screen at a time.
 void checkAlways(Scenario& game);
 
-/// Whether the music plays at the volume that the sound switch asks for.
-bool musicFollowsSwitch();
+/// What is wrong now, of the things that a change of screen or an ad on its way may excuse for some seconds.
+std::vector<std::string> passingFaults(Scenario& game);
 
 }  // namespace test::soak

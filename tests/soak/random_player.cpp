@@ -15,8 +15,9 @@ namespace {
 using engine::Vec2;
 
 constexpr double kRewardedAdSeconds = 5.5;
-/// An ad may take this long to appear after the game has fallen silent for it.
-constexpr double kLongestSilence = 10;
+/// A passing fault counts once it has lasted this long, and at this many checks running.
+constexpr double kGraceSeconds = 10;
+constexpr int kGraceChecks = 8;
 
 class RandomPlayer {
  public:
@@ -36,8 +37,7 @@ class RandomPlayer {
     findLevel();
     note("win it and reach the next");
     wayOn_.winAndReachNext();
-    check();
-    checkMusicReturns();
+    waitForFaultsToPass();
     game_.driver().quit();
     require(game_.log.lines(platform::LogLevel::Exception).empty(), "an error was caught at the exit");
   }
@@ -121,7 +121,7 @@ class RandomPlayer {
   }
 
   void switchNetwork() {
-    game_.setOnline(online_ = !online_ || oneIn(2));
+    game_.setOnline(online_ = !online_ || !oneIn(4));
     note("{}", online_ ? "online" : "offline");
   }
 
@@ -158,7 +158,7 @@ class RandomPlayer {
     game_.start();
     game_.setOnline(online_);
     game_.setAds(ads_);
-    musicHeardAt_ = now();
+    sightings_.clear();
     if (!progress_) progress_ = Progress::of(game_.prefs());
   }
 
@@ -185,8 +185,7 @@ class RandomPlayer {
     note("go online and find a level");
     game_.setOnline(online_ = true);
     wayOn_.reachLevel();
-    checkMusicReturns();
-    check();
+    waitForFaultsToPass();
   }
 
   void check() {
@@ -194,15 +193,25 @@ class RandomPlayer {
     const Progress progress = Progress::of(game_.prefs());
     const auto dancers = game::DancerController::Instance;
     checkNothingLost(*std::exchange(progress_, progress), progress, dancers && dancers->running() ? dancers->price : 0);
-    if (musicFollowsSwitch() || game_.has("adClose")) musicHeardAt_ = now();
-    require(now() - musicHeardAt_ < kLongestSilence, "the music is left muted");
+    checkFaultsPass();
     game_.log.clear();
     game_.forgetCalls();
   }
 
-  void checkMusicReturns() {
-    require(game_.runUntil([this] { return musicFollowsSwitch() || game_.has("adClose"); }, kLongestSilence),
-            "the music is left muted");
+  void checkFaultsPass() {
+    const std::vector<std::string> faults = passingFaults(game_);
+    std::erase_if(sightings_, [&](const auto& seen) { return std::ranges::count(faults, seen.first) == 0; });
+    for (const std::string& fault : faults) {
+      std::vector<double>& times = sightings_[fault];
+      times.push_back(now());
+      require(std::ssize(times) < kGraceChecks || now() - times.front() < kGraceSeconds, "{}, among: {}", fault,
+              game_.driver().controlNames());
+    }
+  }
+
+  void waitForFaultsToPass() {
+    do wait(0.5);
+    while (!sightings_.empty());
   }
 
   /// Each player seldom taps some kinds of control. One who shuns a screen's exit gets to know all that it offers.
@@ -245,7 +254,8 @@ class RandomPlayer {
   bool online_ = true;
   AdsMode ads_ = AdsMode::Fill;
   Vec2 lastTap_{0};
-  double earlierSeconds_ = 0, musicHeardAt_ = 0;
+  std::map<std::string, std::vector<double>> sightings_;  ///< When each passing fault was seen.
+  double earlierSeconds_ = 0;
 };
 
 }  // namespace

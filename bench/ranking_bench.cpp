@@ -29,7 +29,7 @@ void RankingClimb(benchmark::State& state) {
 }
 BENCHMARK(RankingClimb)->Arg(150)->Arg(10'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// What reading a page adds to the frame in which it arrives.
+/// What reading a page costs: the frame in which it arrives if it is short, and else the worker thread.
 void DecodePage(benchmark::State& state) {
   const std::string page = platform::dumpJson(test::leaderboardPage(static_cast<int>(state.range(0)), 20'000, 1));
   for (auto _ : state) benchmark::DoNotOptimize(Myapi::decodeReply<Myapi::PlayerData>(page));

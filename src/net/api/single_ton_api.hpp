@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <future>
 #include <limits>
 #include <map>
 #include <optional>
@@ -37,13 +38,16 @@ class SingleTonApi : public BaseApi {
   }
 
   void onLoadOk(std::int64_t idRequest, const std::string& data) override {
-    try {
-      Process(idRequest, decodeReply<TObj>(data));
-    } catch (const platform::FatalError&) {
-      throw;
-    } catch (const std::exception& error) {
-      OnError(idRequest, error.what());
-    }
+    if (data.size() <= kLongReplyBytes) return deliver(idRequest, [&data] { return decodeReply<TObj>(data); });
+
+    // Decoding this much would stall the frame, so the worker thread does it.
+    const auto decoding = std::make_shared<std::packaged_task<Reply()>>([data] { return decodeReply<TObj>(data); });
+    const engine::Action finish = owned(
+        [this, idRequest, decoding] { deliver(idRequest, [&decoding] { return decoding->get_future().get(); }); });
+    engine::host().timers.start(0, false, [decoding, finish] {
+      (*decoding)();
+      engine::postToMainThread(finish);
+    });
   }
   void onLoadErr(std::int64_t idRequest, const std::string& err) override { OnError(idRequest, err); }
 
@@ -60,6 +64,17 @@ class SingleTonApi : public BaseApi {
 
  private:
   static constexpr std::int64_t kNobody = std::numeric_limits<std::int64_t>::min();
+  static constexpr std::size_t kLongReplyBytes = 32 * 1024;
+
+  void deliver(std::int64_t idRequest, const std::function<Reply()>& decoded) {
+    try {
+      Process(idRequest, decoded());
+    } catch (const platform::FatalError&) {
+      throw;
+    } catch (const std::exception& error) {
+      OnError(idRequest, error.what());
+    }
+  }
 
   void answer(std::int64_t idRequest, const Reply& data) {
     const auto waiting = callBacks_.find(idRequest);

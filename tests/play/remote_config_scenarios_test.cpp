@@ -11,11 +11,6 @@ namespace {
 
 class RemoteConfig : public GameTest {
  protected:
-  static Json sample() {
-    const auto root = std::filesystem::canonical(platform::desktop::assetFolder()).parent_path();
-    return Json::parse(platform::readFile(root / "docs/remote_config.sample.json").value());
-  }
-
   Tubes enterLevel() {
     test::enterLevel(*this);
     return shownTubes();
@@ -32,7 +27,7 @@ class RemoteConfig : public GameTest {
 };
 
 TEST_F(RemoteConfig, TheSampleAppliesWholeAndItsLaddersAreWalkedFromTheTop) {
-  setRemoteConfig(sample());
+  setRemoteConfig(sampleRemoteConfig());
   setSetting("ads", "nofill");
   boot();
   EXPECT_TRUE(log.contains("didaz: fir parserConfig1"));
@@ -50,7 +45,7 @@ TEST_F(RemoteConfig, TheSampleAppliesWholeAndItsLaddersAreWalkedFromTheTop) {
 }
 
 TEST_F(RemoteConfig, InterstitialsAreSpacedByCountry) {
-  Json values = sample();
+  Json values = sampleRemoteConfig();
   values["ads_region_android"]["default"]["fullImgDeltatime"] = 1000;
   setRemoteConfig(values);
   for (const auto& [country, spacing] : {std::pair("us", 45), std::pair("at", 90)}) {
@@ -116,7 +111,7 @@ class SpoiltRemoteConfig : public RemoteConfig, public testing::WithParamInterfa
 
 TEST_P(SpoiltRemoteConfig, LeavesAPlayableGameAtThisStartAndTheNext) {
   boot();
-  const Json all = sample();
+  const Json all = sampleRemoteConfig();
   for (const auto& [key, good] : all.items()) {
     // A key is served alone and spoilt as a whole last, so that no good value replaces what it has left in the store.
     for (const std::string& place : placesIn(good)) {

@@ -71,4 +71,9 @@ void Scenario::waitAndTap(std::string_view control, double seconds) {
   tap(control);
 }
 
+Json sampleRemoteConfig() {
+  const auto root = std::filesystem::canonical(platform::desktop::assetFolder()).parent_path();
+  return Json::parse(platform::readFile(root / "docs/remote_config.sample.json").value());
+}
+
 }  // namespace test

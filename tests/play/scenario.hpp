@@ -50,4 +50,7 @@ class Scenario : public Observer {
   Json settings_ = Json::object();
 };
 
+/// The example in docs/.
+Json sampleRemoteConfig();
+
 }  // namespace test

@@ -51,10 +51,10 @@ class RandomPlayer {
 
   Action pickAction() {
     static constexpr std::pair<Action, int> kPercentages[] = {
-        {&RandomPlayer::tapControl, 61}, {&RandomPlayer::playWell, 10},     {&RandomPlayer::tapPoint, 8},
-        {&RandomPlayer::tapAgain, 5},    {&RandomPlayer::drag, 4},          {&RandomPlayer::type, 3},
-        {&RandomPlayer::pause, 2},       {&RandomPlayer::switchNetwork, 2}, {&RandomPlayer::jumpClock, 2},
-        {&RandomPlayer::switchAds, 2},   {&RandomPlayer::restart, 1}};
+        {&RandomPlayer::tapControl, 60}, {&RandomPlayer::turnWheel, 1}, {&RandomPlayer::playWell, 10},
+        {&RandomPlayer::tapPoint, 8},    {&RandomPlayer::tapAgain, 5},  {&RandomPlayer::drag, 4},
+        {&RandomPlayer::type, 3},        {&RandomPlayer::pause, 2},     {&RandomPlayer::switchNetwork, 2},
+        {&RandomPlayer::jumpClock, 2},   {&RandomPlayer::switchAds, 2}, {&RandomPlayer::restart, 1}};
     int draw = random_.range(0, 100);
     return std::ranges::find_if(kPercentages, [&](const auto& row) { return (draw -= row.second) < 0; })->first;
   }
@@ -98,6 +98,14 @@ class RandomPlayer {
     const double seconds = random_.range(0.f, 0.8f);
     note("drag {} {} to {} {} in {:.2f}", from.x, from.y, to.x, to.y, seconds);
     game_.driver().drag(from, to, seconds);
+    check();
+  }
+
+  void turnWheel() {
+    const Vec2 position = anyPoint();
+    const float notches = random_.range(-8.f, 8.f);
+    note("wheel {:.1f} at {} {}", notches, position.x, position.y);
+    game_.driver().wheel(position, notches);
     check();
   }
 

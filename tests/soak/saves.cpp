@@ -69,6 +69,9 @@ std::string writeRandomSave(Scenario& game, engine::RandomStream& random) {
     for (const int first : {1, level, classicLevel}) writeShortLevels(game, first);
   }
 
+  const bool configured = random.range(0, 3) == 0;
+  if (configured) game.setRemoteConfig(sampleRemoteConfig());
+
   if (level > 1) {
     platform::desktop::SqlitePreferences prefs(game.data / "prefs.db");
     for (const auto& key : {Level1.stored.key, CurrentLevel2.key}) prefs.setInt(key, level);
@@ -84,8 +87,9 @@ std::string writeRandomSave(Scenario& game, engine::RandomStream& random) {
       }
     }
   }
-  return fmt::format("level {}, classic level {}, {} gold, {} levels, {}x{}", level, classicLevel, gold,
-                     shortLevels ? "short" : "the game's", screen.width, screen.height);
+  return fmt::format("level {}, classic level {}, {} gold, {} levels, {}x{}{}", level, classicLevel, gold,
+                     shortLevels ? "short" : "the game's", screen.width, screen.height,
+                     configured ? ", the sample configuration" : "");
 }
 
 }  // namespace test::soak

@@ -20,6 +20,7 @@ namespace PrefsUtils = game::PrefsUtils;
 constexpr std::string_view kWaysOn[] = {
     // Ads and dialogs.
     "adClose", "adCollapse", "ConfirmBtn", "DoneBtn", "OkBtn", "closeButton", "btnClose", "BtnClose", "BtnOke",
+    "btClose", "btCclose", "Close",
     // What follows a win.
     "nextButton", "BtnLoseIt", "BtnDone", "btnClaim", "btnContinute", "chest#",
     // The shop, the club, the daily level and the room.

@@ -183,24 +183,29 @@ TEST_F(Bridges, TheUtilityListenerTellsOnlyThoseStillSubscribed) {
   EXPECT_EQ(told, "abb");
 }
 
-/// A plug-in's thread that reports clicks for as long as it lives.
+/// A plug-in's thread that reports clicks while the test goes on. It runs only so far ahead of each wait, because the
+/// queue's pass takes what arrives during it, and would never end under a flood.
 class Clicker {
  public:
   explicit Clicker(platform::JavaRef listener)
       : thread_([this, listener](std::stop_token stop) {
-          for (; !stop.stop_requested(); ++clicks_) {
+          for (; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::microseconds(50))) {
+            if (clicks_ >= allowed_) continue;
             listener->call("onClick", {3, std::to_string(clicks_), "id"s});
             listener->call("onBannerClick");
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
+            ++clicks_;
           }
         }) {}
 
   void waitForMore() const {
-    for (const int goal = clicks_ + 3; clicks_ < goal;) std::this_thread::yield();
+    const int goal = clicks_ + 3;
+    allowed_ = goal + 100;
+    while (clicks_ < goal) std::this_thread::yield();
   }
 
  private:
   std::atomic<int> clicks_ = 0;
+  mutable std::atomic<int> allowed_ = 0;
   std::jthread thread_;
 };
 

@@ -64,7 +64,10 @@ int ownedCount() {
   return owned;
 }
 
-int priceOf(int slot) { return Price() + slot * kPriceStep; }
+int priceOf(int slot) {
+  constexpr int kHighestFirstPrice = std::numeric_limits<int>::max() - kCount * kPriceStep;
+  return std::clamp(Price(), 0, kHighestFirstPrice) + slot * kPriceStep;
+}
 
 bool isGiftPending() { return Free() == kFirstGiven || Free() == kSecondGiven; }
 

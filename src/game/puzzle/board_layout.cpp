@@ -3,7 +3,6 @@
 namespace game {
 namespace {
 
-constexpr int kMostTubes = 16;
 constexpr int kMostFullSizeTubes = 12;
 
 struct Row {

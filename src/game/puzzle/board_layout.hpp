@@ -8,6 +8,7 @@
 namespace game {
 
 inline constexpr float kNarrowScreenOrtho = 9, kWideScreenOrtho = 10.3f;
+inline constexpr int kMostTubes = 16;
 
 struct TubePlace {
   float x = 0;
@@ -16,7 +17,7 @@ struct TubePlace {
   bool small = false;  ///< The board is so crowded that its tubes shrink.
 };
 
-/// Nothing on a board of more than 16 tubes. `ortho` is the width class of the screen.
+/// Nothing on a board of more than `kMostTubes`. `ortho` is the width class of the screen.
 std::optional<TubePlace> tubePlace(int id, int tubeCount, float ortho);
 engine::Vec3 goalPlace(int index, int goalCount);
 

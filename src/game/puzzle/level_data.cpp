@@ -1,5 +1,6 @@
 #include "game/puzzle/level_data.hpp"
 
+#include "game/puzzle/board_layout.hpp"
 #include "platform/json.hpp"
 
 namespace game {
@@ -29,6 +30,11 @@ bool readTubes(const Json& level, const char* key, std::vector<Data>& tubes) {
          std::ranges::all_of(*list, [&](const Json& entry) { return readTube(entry, tubes.emplace_back()); });
 }
 
+bool canBePlayed(const std::vector<Data>& tubes) {
+  const auto holdsLiquid = [](const Data& tube) { return unitCount(tube._items) > 0; };
+  return std::ssize(tubes) <= kMostTubes && std::ranges::any_of(tubes, holdsLiquid);
+}
+
 Json writeTubes(const std::vector<Data>& tubes) {
   Json list = Json::array();
   for (const Data& tube : tubes) list.push_back({{kItems, tube._items}});
@@ -41,7 +47,7 @@ std::optional<LevelData> parseLevel(std::string_view text) {
   const Json json = platform::parseJson(text);
   LevelData level;
   const bool sound = json.is_object() && readTubes(json, kGoals, level.requireData) &&
-                     readTubes(json, kTubes, level.data) && !level.data.empty();
+                     readTubes(json, kTubes, level.data) && canBePlayed(level.data);
   return sound ? std::optional(level) : std::nullopt;
 }
 

@@ -27,7 +27,8 @@ struct LevelData {
   bool operator==(const LevelData&) const = default;
 };
 
-/// Nothing for a text that is no level file, has no tubes, or holds a tube that is not four slots of known colours.
+/// Nothing for a text that is no level file, has no liquid or more tubes than a board has room for, or holds a tube
+/// that is not four slots of known colours.
 std::optional<LevelData> parseLevel(std::string_view text);
 std::string levelFileText(const LevelData& level);
 

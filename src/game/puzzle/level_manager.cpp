@@ -42,6 +42,8 @@ void LevelManager::onCreate() {
 
 void LevelManager::onStart() {
   PrefsUtils::IsPlayDailyLevel.set(false);
+  // Only a hint that is on screen may hold the taps back, and it says so anew each time it shows.
+  if (!PrefsUtils::TutisShow()) PrefsUtils::TutisShow.set(true);
   LoadLevel(PrefsUtils::Level1(), false);
 }
 

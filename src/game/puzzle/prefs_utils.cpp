@@ -7,6 +7,8 @@
 
 namespace game::PrefsUtils {
 
+int LevelNumber::operator()() const { return std::clamp(stored(), 1, std::numeric_limits<int>::max() - 1); }
+
 void LevelNumber::set(int level) const {
   const Stored<int>& shown = checkmode() ? CurrentLevel2 : CurrentLevel1;
   shown.set(std::min(shown(), std::numeric_limits<int>::max() - 1) + 1);

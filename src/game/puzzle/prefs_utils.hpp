@@ -15,7 +15,8 @@ struct LevelNumber {
   Stored<int> stored;
   int highestKept = std::numeric_limits<int>::max();  ///< Above it, the shown number is stored instead.
 
-  int operator()() const { return stored(); }
+  /// At least 1, and never so high that the next would not fit.
+  int operator()() const;
   void set(int level) const;
 };
 

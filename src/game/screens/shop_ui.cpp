@@ -35,10 +35,12 @@ const engine::Stored<int>& drawCount(bool isDeco) {
   return isDeco ? PrefsUtils::CountGetDecoRandom : PrefsUtils::CountGetTubeRandom;
 }
 
-int drawPrice(bool isDeco) {
+int drawsMade(bool isDeco) {
   constexpr int kMostDraws = (std::numeric_limits<int>::max() - kFirstPrice) / kPriceStep;
-  return kFirstPrice + kPriceStep * std::clamp(drawCount(isDeco)(), 0, kMostDraws);
+  return std::clamp(drawCount(isDeco)(), 0, kMostDraws);
 }
+
+int drawPrice(bool isDeco) { return kFirstPrice + kPriceStep * drawsMade(isDeco); }
 
 void showTab(Button& tab, Image& icon, const std::string& iconName, bool open) {
   tab.object().require<Image>().setSprite(open ? "shop/tab_2" : "shop/a");
@@ -155,7 +157,7 @@ void ShopUI::GetRandom() {
   if (lstLock.empty()) return;
   isWaitRandom = true;
   addGold(-drawPrice(isDeco));
-  drawCount(isDeco).set(drawCount(isDeco)() + 1);
+  drawCount(isDeco).set(drawsMade(isDeco) + 1);
   curUnLock = engine::Random::pick(lstLock);
   ShopItem{isDeco, curUnLock}.unlock();
   start(animateDraw());

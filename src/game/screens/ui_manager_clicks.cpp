@@ -157,7 +157,8 @@ void UIManager::enterDailyLevel() {
   PrefsUtils::IsPlayDailyLevel.set(true);
   board().isLevelBonus = true;
   dailyLevel->ResetTime();
-  const int today = PrefsUtils::LevelDaily() + dailyLevel->CountDayPassed();
+  const int daysPassed = dailyLevel->CountDayPassed();
+  const int today = std::min(PrefsUtils::LevelDaily(), std::numeric_limits<int>::max() - daysPassed) + daysPassed;
   board().LoadLevel(today, false);
   PrefsUtils::LevelDaily.set(today);
   UIDailyLevel->show();

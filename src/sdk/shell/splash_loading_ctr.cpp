@@ -6,7 +6,8 @@
 namespace zuvizi::sdk {
 namespace {
 
-constexpr float kShortestSeconds = 2;
+/// The time comes from the remote configuration, where a slip must not lock the player out.
+constexpr float kShortestSeconds = 2, kLongestSeconds = 30;
 /// The bar covers this much of its length in this share of its time.
 constexpr float kQuickFill = 0.9f, kQuickShare = 0.75f;
 constexpr float kActivationSpeed = 0.75f;
@@ -18,7 +19,7 @@ constexpr int kMainSceneIndex = 1;
 void SplashLoadingCtr::showLoading(float time, int /*isWaitCondition*/, float /*minwait*/) {
   object().require<engine::ui::Widget>().place(engine::ui::stretch());
   SDKManager::Instance->isAllowShowFirstOpen = false;
-  toTimeWait = std::max(time, kShortestSeconds);
+  toTimeWait = std::clamp(time, kShortestSeconds, kLongestSeconds);
   timestep1 = kQuickShare * toTimeWait;
   timeRun = 0;
   kTime = 1;

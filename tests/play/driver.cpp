@@ -45,9 +45,11 @@ Driver::Driver(const std::filesystem::path& dataFolder, const DriverOptions& opt
     : folder_(dataFolder),
       settings_(platform::Settings::load(folder_.settingsFile())),
       prefs_(folder_.preferencesFile()),
+      watchedPrefs_(prefs_, options.onKeyRead),
       graphics_(options.render ? std::make_unique<Graphics>(options.display) : nullptr),
-      sandbox_(dataFolder, prefs_, settings_, options),
+      sandbox_(dataFolder, watchedPrefs_, settings_, options),
       drawEvery_(options.drawEvery) {
+  if (options.beforeStart) options.beforeStart(sandbox_);
   scenes::startGame();
 }
 

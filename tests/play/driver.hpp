@@ -11,12 +11,15 @@
 #include "platform/desktop/sqlite_preferences.hpp"
 #include "platform/desktop/window.hpp"
 #include "support/sandbox.hpp"
+#include "support/watched_preferences.hpp"
 
 namespace test {
 
 struct DriverOptions : SandboxOptions {
-  bool render = true;  ///< Without it no GL context is opened.
-  int drawEvery = 1;   ///< Draws every so many frames; with 0, only for a screenshot.
+  bool render = true;                               ///< Without it no GL context is opened.
+  int drawEvery = 1;                                ///< Draws every so many frames; with 0, only for a screenshot.
+  std::function<void(Sandbox&)> beforeStart;        ///< While the world is still empty.
+  std::function<void(std::string_view)> onKeyRead;  ///< Told each stored key that the game asks for.
 };
 
 /// The whole game on a virtual clock, played as a finger plays it. Positions are pixels from the top left. What cannot
@@ -80,6 +83,7 @@ class Driver {
   platform::desktop::DataFolder folder_;
   platform::Settings settings_;
   platform::desktop::SqlitePreferences prefs_;
+  WatchedPreferences watchedPrefs_;
   std::unique_ptr<Graphics> graphics_;
   Sandbox sandbox_;
   int drawEvery_;

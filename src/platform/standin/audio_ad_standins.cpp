@@ -65,7 +65,7 @@ class OdeeoStandIn final : public OdeeoSdk {
   explicit OdeeoStandIn(Hub& hub) : hub_(hub) {}
 
   void initialize(const std::string& appKey, InitHandlers handlers) override {
-    record("initialize", {appKey});
+    record("initialize", {});  // Keys stay out of the record.
     hub_.onMainThread([=] { appKey.empty() ? handlers.failed(1, "No app key") : handlers.finished(); }, kAnswerSeconds);
   }
 

@@ -32,8 +32,11 @@ auto secondsAsMillis(int Cf::*field) {
   };
 }
 
-auto text(std::string Cf::*field) {
-  return [field](Cf& config, const Json& value) { config.*field = asText(value); };
+/// An empty text selects the built-in ladder, whereas null leaves the one that is in use.
+auto ladder(std::string Cf::*field) {
+  return [field](Cf& config, const Json& value) {
+    if (!value.is_null()) config.*field = asText(value);
+  };
 }
 
 /// A text that is kept, and parsed into the lists that follow from it.
@@ -151,15 +154,15 @@ const Row kSecondInterstitialRows[] = {
 };
 
 const Row kMyTargetRows[] = {
-    {"cf_banner", text(&Cf::mytargetStepFloorECPMBanner)},
-    {"cf_full", text(&Cf::mytargetStepFloorECPMFull)},
-    {"cf_gift", text(&Cf::mytargetStepFloorECPMGift)},
+    {"cf_banner", ladder(&Cf::mytargetStepFloorECPMBanner)},
+    {"cf_full", ladder(&Cf::mytargetStepFloorECPMFull)},
+    {"cf_gift", ladder(&Cf::mytargetStepFloorECPMGift)},
 };
 
 const Row kYandexRows[] = {
-    {"cf_banner", text(&Cf::yandexStepFloorECPMBanner)},
-    {"cf_full", text(&Cf::yandexStepFloorECPMFull)},
-    {"cf_gift", text(&Cf::yandexStepFloorECPMGift)},
+    {"cf_banner", ladder(&Cf::yandexStepFloorECPMBanner)},
+    {"cf_full", ladder(&Cf::yandexStepFloorECPMFull)},
+    {"cf_gift", ladder(&Cf::yandexStepFloorECPMGift)},
 };
 
 void applyRows(std::span<const Row> rows, const Json& entry, Cf& config) {

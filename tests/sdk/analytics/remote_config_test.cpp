@@ -93,7 +93,7 @@ TEST_F(RemoteParsers, IdsAndLaddersFindTheirAdapters) {
       "cf_ids_placement": {"cf_full": {"win": {"idx_high_priority": 1, "list": "a;b"}, "full_default": {"list": "c"}},
                            "cf_full_img": {"full_default": {"list": "x;y"}},
                            "cf_immersive": {"one": {"list": "p"}, "two": {"list": "q"}}},
-      "yandex_ad_placement": {"vn": {"cf_gift": "high;low"}}})"));
+      "yandex_ad_placement": {"default": {"cf_full": "kept"}, "vn": {"cf_gift": "high;low", "cf_full": null}}})"));
   EXPECT_EQ(prefs().getString("mem_df_full_img_id"), "image");
   EXPECT_EQ(prefs().getString("mem_df0_open_id"), "op");
   EXPECT_EQ(AdsHelper::Instance->adsAdmobMy->bannerId, "banner");
@@ -103,6 +103,7 @@ TEST_F(RemoteParsers, IdsAndLaddersFindTheirAdapters) {
   EXPECT_EQ(prefs().getString("mem_ad_placement_low"), "full_default,-1,x;y");
   EXPECT_EQ(prefs().getString("mem_list_ids_low"), "q");
   EXPECT_EQ(config().yandexStepFloorECPMGift, "high;low");
+  EXPECT_EQ(config().yandexStepFloorECPMFull, "kept");
 }
 
 TEST_F(RemoteParsers, WhereAdsAreBarredTheFacadeGoesAndAllElseStillApplies) {

@@ -6,18 +6,13 @@
 
 namespace zuvizi::sdk {
 
-/// The main adapter's road to the AdMob plug-in. It adds the tablet flag to banners, and never asks for a delay.
-class AdsAdmobMyBridge : public PluginBridge<AdsAdmobMyBridge, plugin::Android::AdsAdmobMyAndroid> {
+/// What the two roads to the AdMob plug-in have in common. It adds the tablet flag to banners.
+template <class Self, class Client>
+class AdmobBridge : public PluginBridge<Self, Client> {
  public:
   using Text = const std::string&;
-  static constexpr const char* kName = "AdsAdmobMyBridge";
 
   void Initialize() { client_->Initialize(); }
-  void setCfNtFull(const plugin::Android::NativeFullClickSettings& settings) { client_->setCfNtFull(settings); }
-  void setTestDevices(Text testDevices) { client_->setTestDevices(testDevices); }
-
-  void loadOpenAd(Text placement, Text adsId) { client_->loadOpenAd(placement, adsId); }
-  bool showOpenAd(Text placement) { return client_->showOpenAd(placement, 0); }
 
   bool showBanner(Text placement, bool isCollapse, int pos, int width, int orien, float dxCenter) {
     return client_->showBanner(placement, isCollapse, pos, width, orien, SdkUtil::isiPad(), dxCenter);
@@ -43,27 +38,41 @@ class AdsAdmobMyBridge : public PluginBridge<AdsAdmobMyBridge, plugin::Android::
   void destroyBannerRect() { client_->destroyBannerRect(); }
 
   void loadNativeFull(Text placement, Text adsId, int orient) { client_->loadNativeFull(placement, adsId, orient); }
-  bool showNativeFull(Text placement, int timeClose, int timeDelay, bool isAutoCloseWhenClick) {
-    return client_->showNativeFull(placement, timeClose, timeDelay, isAutoCloseWhenClick);
-  }
 
   void clearCurrFull(Text placement) { client_->clearCurrFull(placement); }
   void loadFull(Text placement, Text adsId) { client_->loadFull(placement, adsId); }
-  bool showFull(Text placement) { return client_->showFull(placement, 0); }
 
   void clearCurrGift(Text placement) { client_->clearCurrGift(placement); }
   void loadGift(Text placement, Text adsId) { client_->loadGift(placement, adsId); }
   bool showGift(Text placement) { return client_->showGift(placement); }
+
+ protected:
+  using PluginBridge<Self, Client>::client_;
 };
 
-/// The same for the low-floor adapter, over a second object of the plug-in. It asks only for interstitials.
-class AdsAdmobMyLowBridge : public PluginBridge<AdsAdmobMyLowBridge, plugin::Android::AdsAdmobMyLowAndroid> {
+/// The main adapter's. A delayed interstitial or app-open ad waits in the adapter, never in the plug-in.
+class AdsAdmobMyBridge : public AdmobBridge<AdsAdmobMyBridge, plugin::Android::AdsAdmobMyAndroid> {
  public:
-  using Text = const std::string&;
+  static constexpr const char* kName = "AdsAdmobMyBridge";
+
+  void setCfNtFull(const plugin::Android::NativeFullClickSettings& settings) { client_->setCfNtFull(settings); }
+  void setTestDevices(Text testDevices) { client_->setTestDevices(testDevices); }
+  void loadOpenAd(Text placement, Text adsId) { client_->loadOpenAd(placement, adsId); }
+  bool showOpenAd(Text placement) { return client_->showOpenAd(placement, 0); }
+  bool showNativeFull(Text placement, int timeClose, int timeDelay, bool isAutoCloseWhenClick) {
+    return client_->showNativeFull(placement, timeClose, timeDelay, isAutoCloseWhenClick);
+  }
+  bool showFull(Text placement) { return client_->showFull(placement, 0); }
+};
+
+/// The low-floor adapter's, over a second object of the plug-in. It has no app-open ads.
+class AdsAdmobMyLowBridge : public AdmobBridge<AdsAdmobMyLowBridge, plugin::Android::AdsAdmobMyLowAndroid> {
+ public:
   static constexpr const char* kName = "AdsAdmobMyLowBridge";
 
-  void clearCurrFull(Text placement) { client_->clearCurrFull(placement); }
-  void loadFull(Text placement, Text adsId) { client_->loadFull(placement, adsId); }
+  bool showNativeFull(Text placement, int timeShowBtClose) {
+    return client_->showNativeFull(placement, timeShowBtClose, 0, true);
+  }
   bool showFull(Text placement, int timeDelay) { return client_->showFull(placement, timeDelay); }
 };
 

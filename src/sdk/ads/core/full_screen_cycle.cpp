@@ -120,6 +120,7 @@ AdPlacementFull* FullScreenCycle::findToShow(const std::string& placement, bool 
 
   // The first ad of the pair still counts as loaded, and must not be taken for the second as well.
   found = nullptr;
+  if (rules_.format == AdFormat::Open) return found;  // One placement never stands in for another there.
   for (AdPlacementFull& other : records()) {
     if (other.isloaded && !progress(other).onScreen) found = &other;
   }

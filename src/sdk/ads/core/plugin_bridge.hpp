@@ -33,7 +33,10 @@ class PluginBridge : public engine::Component {
   static inline engine::Ref<Self> Instance;
 
   /// The instance, unless there is none or its plug-in could not be made.
-  static Self* connected() { return Instance && Instance->client_ ? Instance.get() : nullptr; }
+  static Self* connected() {
+    const PluginBridge* bridge = Instance.get();
+    return bridge && bridge->client_ ? Instance.get() : nullptr;
+  }
   static BridgeEvents& events() { return engine::perWorld<OwnEvents>(); }
 
   void onCreate() override {

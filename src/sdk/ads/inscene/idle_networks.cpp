@@ -1,6 +1,7 @@
 #include "sdk/ads/inscene/idle_networks.hpp"
 
 #include "platform/text.hpp"
+#include "sdk/ads/core/ad_ids_config.hpp"
 #include "sdk/ads/inscene/inscene_keys.hpp"
 #include "sdk/analytics/fir_helper.hpp"
 #include "sdk/platform/game_helper.hpp"
@@ -62,7 +63,7 @@ void GoogleHelper::onAwake() {
 }
 
 void GoogleHelper::onManagerStart() {
-  initListIds(engine::prefs().getString(InSceneKeys::kImmersiveIds, InSceneKeys::kImmersiveId.value()));
+  initListIds(engine::prefs().getString(InSceneKeys::kImmersiveIds, AdIdsConfig::AdmobImmirsive()));
 }
 
 void GoogleHelper::initListIds(const std::string& slist) {

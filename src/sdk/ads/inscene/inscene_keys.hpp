@@ -10,9 +10,6 @@ namespace zuvizi::sdk::InSceneKeys {
 inline constexpr engine::Stored<int> kClickMask{"cf_adcanvas_click", 255};
 inline constexpr std::string_view kImmersiveIds = "mem_list_ids_low";
 
-inline constexpr AdSetting kImmersiveId{"admob_immersive_id", "ca-app-pub-0000000000000000/1000000008"};
-inline constexpr AdSetting kOdeeoAppKey{"odeeo_app_key", "00000000-0000-0000-0000-000000000000"};
-inline constexpr AdSetting kOdeeoPlacement{"odeeo_placement_id", "100000000"};
 inline constexpr AdSetting kAdvertyAndroidKey{"adverty_android_key", "placeholder-adverty-android-key"};
 inline constexpr AdSetting kAdvertyIosKey{"adverty_ios_key", "placeholder-adverty-ios-key"};
 

@@ -1,7 +1,7 @@
 #include "sdk/ads/inscene/odeeo_ad.hpp"
 
+#include "sdk/ads/core/ad_ids_config.hpp"
 #include "sdk/ads/inscene/ad_audio_helper.hpp"
-#include "sdk/ads/inscene/inscene_keys.hpp"
 #include "sdk/shell/sdk_util.hpp"
 
 namespace zuvizi::sdk {
@@ -12,7 +12,7 @@ using SdkUtil::logd;
 
 OdeeoSdk& odeeo() { return engine::sdk<OdeeoSdk>(); }
 
-std::string placementId() { return InSceneKeys::kOdeeoPlacement.value(); }
+std::string placementId() { return AdIdsConfig::OdeeoPlacementId(); }
 
 void OnInitializationFailed(int code, const std::string& message) {
   logd("didaz: adau Odeeo OnInitializationFailed={}, msg={}", code, message);
@@ -36,7 +36,7 @@ void AdOnImpression(const OdeeoSdk::Impression& data) {
 
 void OdeeoAd::onManagerStart() {
   isCreateAd = isInit = false;
-  odeeo().initialize(InSceneKeys::kOdeeoAppKey.value(),
+  odeeo().initialize(AdIdsConfig::OdeeoAppkey(),
                      {.finished = owned(&OdeeoAd::OnInitializationFinished), .failed = OnInitializationFailed});
   logd("didaz: adau Odeeo init");
 }

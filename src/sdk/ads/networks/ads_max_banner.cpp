@@ -75,8 +75,9 @@ bool AdsMax::showBanner(const std::string& placement, bool, int pos, int width, 
 
   const std::string unitId = record->adECPM.current()->adsId;
   bnCurrPos = positionOf(*record);
-  setAdaptive(unitId, isAdaptive(bnWidth));
+  if (!isAdaptive(bnWidth)) setAdaptive(unitId, false);
   maxSdk().setBannerWidth(unitId, shownWidth(bnWidth));
+  if (isAdaptive(bnWidth)) setAdaptive(unitId, true);
   maxSdk().updateBannerPosition(unitId, bnCurrPos);
   maxSdk().showBanner(unitId);
   return true;
@@ -112,11 +113,11 @@ void AdsMax::onBannerEvent(const AdEvent& event, AdPlacementBanner& record) {
 
   if (event.kind == Loaded) onBannerLoaded(event.adsId, record);
   if (event.kind == LoadFail) {
-    // Before the answer, which may bring the waterfall straight back here.
     record.isloaded = false;
-    hideBanner();
     answerOnce(record.cbLoad, AD_LOAD_FAIL);
     AdsProcessCB::Post(ads->owned([ads, type = adsType] { ads->onBannerLoadFail(type); }), kFailureNoticeSeconds);
+    // The answer may have brought the waterfall straight back here, and that banner is wanted.
+    if (!record.isloaded) hideBanner();
   }
   if (event.kind == Click && SDKManager::Instance) SDKManager::Instance->onClickAd();
   if (event.kind == Paid) {

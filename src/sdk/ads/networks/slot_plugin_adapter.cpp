@@ -54,7 +54,7 @@ constexpr SlotNetwork kYandex{
 
 constexpr std::size_t kShortestLadderText = 3;
 
-/// Ids that stay keep their state, and a load in flight keeps its place if its id is one of them.
+/// A load in flight keeps its place if its id stays, so that its answer is not put down to another rung.
 void replaceLadder(AdPlacementBase& record, ObjectAdsCf& config, const SlotNetwork::Ladder& source) {
   std::string& text = config.*source.configured;
   if (text.size() < kShortestLadderText) text = source.builtIn.value();
@@ -62,12 +62,9 @@ void replaceLadder(AdPlacementBase& record, ObjectAdsCf& config, const SlotNetwo
   AdECPMs old = std::exchange(record.adECPM, {});
   AdECPMs& ladder = record.adECPM;
   ladder.listFromDstring(text);
-  for (int index = 0; index < std::ssize(ladder.list); ++index) {
-    const auto same = std::ranges::find(old.list, ladder.list[index].adsId, &AdECPMItem::adsId);
-    if (same == old.list.end()) continue;
-    ladder.list[index].coppyFrom(*same);
-    if (&*same == old.current()) ladder.idxCurrEcpm = index;
-  }
+  if (!record.isLoading || !old.current()) return;
+  const auto same = std::ranges::find(ladder.list, old.current()->adsId, &AdECPMItem::adsId);
+  if (same != ladder.list.end()) ladder.idxCurrEcpm = static_cast<int>(same - ladder.list.begin());
 }
 
 }  // namespace

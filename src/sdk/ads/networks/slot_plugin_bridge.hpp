@@ -8,17 +8,29 @@ namespace zuvizi::sdk {
 /// The road to the myTarget or the Yandex plug-in. Besides the listener's calls it takes the `iOSCB` messages that are
 /// sent to its name.
 template <class Self, class Client>
-class SlotPluginBridge : public PluginBridge<Self, Client> {
+class SlotPluginBridge : public PluginBridge<Self, Client>, public plugin::Android::SlotPluginIF {
  public:
-  /// Requests need nothing added, so they are made on the client itself. Null while no bridge is connected.
-  static plugin::Android::SlotPluginIF* plugin() {
-    SlotPluginBridge* bridge = Self::connected();
-    return bridge ? bridge->client_.get() : nullptr;
+  /// The connected bridge, or null, for an adapter that serves either network.
+  static SlotPluginIF* plugin() { return Self::connected(); }
+
+  void Initialize() override { client_->Initialize(); }
+  void addTestDevice(Text deviceId) override { client_->addTestDevice(deviceId); }
+  void setTestMode(bool isTestMode) override { client_->setTestMode(isTestMode); }
+  void setBannerPos(int pos, int width, float dxCenter) override { client_->setBannerPos(pos, width, dxCenter); }
+  void showBanner(Text adsId, int pos, int width, int orien, bool iPad, float dxCenter) override {
+    client_->showBanner(adsId, pos, width, orien, iPad, dxCenter);
   }
+  void hideBanner() override { client_->hideBanner(); }
+  void clearCurrFull() override { client_->clearCurrFull(); }
+  void loadFull(Text adsId) override { client_->loadFull(adsId); }
+  bool showFull() override { return client_->showFull(); }
+  void clearCurrGift() override { client_->clearCurrGift(); }
+  void loadGift(Text adsId) override { client_->loadGift(adsId); }
+  bool showGift() override { return client_->showGift(); }
 
   void onCreate() override {
     PluginBridge<Self, Client>::onCreate();
-    if (!this->client_) return;
+    if (!client_) return;
     messages_ = engine::host().java.receiveMessages(
         Self::kName, [&events = Self::events()](const std::string& method, const platform::JavaArgs& args) {
           if (const auto event = Client::decodeMessage(method, args)) events.post(*event);
@@ -31,6 +43,8 @@ class SlotPluginBridge : public PluginBridge<Self, Client> {
   }
 
  private:
+  using PluginBridge<Self, Client>::client_;
+
   platform::JavaBridge::Registration messages_;
 };
 

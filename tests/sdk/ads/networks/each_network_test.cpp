@@ -312,7 +312,20 @@ TEST_F(Networks, MaxSizesALoadedBannerByTheWidthAskedFor) {
     EXPECT_EQ(argumentsOf("max", "setBannerWidth")[0][1], expected) << width;
     EXPECT_EQ(argumentsOf("max", "setBannerExtraParameter")[0][2], adaptive) << width;
     EXPECT_EQ(argumentsOf("max", "updateBannerPosition")[0][1], "TopCenter");
+    EXPECT_EQ(calls("max")[0].method, width < -1 ? "setBannerWidth" : "setBannerExtraParameter");
   }
+}
+
+TEST_F(Networks, MaxKeepsTheBannerThatTheAnswerToAFailureAsksFor) {
+  startAds(kMax);
+  setAds(AdsMode::NoFill);
+  const auto askAgain = answers.owned([this](AD_State) {
+    setAds(AdsMode::Fill);
+    adapter(kMax).showBanner("bn_home", false, 1, -2, {}, 0);
+  });
+  adapter(kMax).showBanner("bn_home", false, 1, -2, askAgain, 0);
+  run(0.5);
+  EXPECT_TRUE(shows("Placeholder banner"));
 }
 
 TEST_F(Networks, MaxTellsOfRefusedTrackingOnceAndKeepsItsKeyOutOfTheLogs) {

@@ -74,6 +74,16 @@ TEST_F(RenderTest, OnlyAnOpaqueScreenSparesWhatIsBehindIt) {
   EXPECT_LT(glm::distance(seenAt({0, 0, 0}), Color(0.5f, 0.5f, 0, 1)), 0.01f);
 }
 
+TEST_F(RenderTest, AScreenshotIsSharpEvenWhileALargeSpriteIsStillADraft) {
+  ui::Image& picture = ui::image(ui::addCanvas(nullptr, "Canvas", 100).object(), "picture", "", ui::stretch());
+  picture.sprite =
+      makeSprite("halves", R"(<svg width="720" height="1280"><rect width="360" height="1280" fill="#f00"/></svg>)");
+  renderer.draw();
+  const Bitmap shot = renderer.screenshot();
+  EXPECT_EQ(shot.pixel(268, 400), kRed);
+  EXPECT_EQ(shot.pixel(271, 400), kBlue);
+}
+
 TEST_F(RenderTest, AMissingShaderOrSpriteEndsTheGame) {
   EXPECT_THROW(loadSprite("no/such"), platform::FatalError);
   addModel(stage, "ball", ball(kGreen)).material = makeMaterial("no_such");

@@ -13,6 +13,8 @@ constexpr int kAtlasWidth = 2048, kFirstAtlasHeight = 512, kLastAtlasHeight = 20
 constexpr int kLargestInAtlas = 256;
 constexpr float kLargestGlyph = 400;
 constexpr float kLargestSide = 2560;
+constexpr float kPixelsPerFrame = 120'000, kTooCheapToDraft = 12'000;
+constexpr int kDraftSteps = 4;  // A quarter of the size.
 constexpr unsigned kIdleFrames = 900;
 constexpr float kOutlineEms = 0.075f;
 
@@ -85,8 +87,31 @@ PictureCache::~PictureCache() {
 }
 
 Picture PictureCache::sprite(const SpritePtr& sprite, float scale, bool alone) {
+  const int step = sizeStep(std::max(sprite->size.x, sprite->size.y) * scale);
+  return spriteAt(sprite, sprite->texture || thorough_ ? step : affordableStep(*sprite, step, alone), alone);
+}
+
+int PictureCache::affordableStep(const Sprite& sprite, int step, bool alone) {
+  const auto has = [&](int size) { return entries_.contains({&sprite, size, alone}); };
+  if (has(step)) return step;
+  const Vec2 size = sprite.size * (pixelsAt(step) / std::max(sprite.size.x, sprite.size.y));
+  const float cost = size.x * size.y;
+  if (cost <= kTooCheapToDraft) return step;
+
+  constexpr int kStandIns[] = {1, 2, -1, -2, -3, -kDraftSteps};
+  const int* standIn = std::ranges::find_if(kStandIns, [&](int offset) { return has(step + offset); });
+  const bool shownBefore = standIn != std::end(kStandIns);
+  // One that is over the whole budget by itself gets a frame of its own.
+  if (pixelsSpent_ + cost <= kPixelsPerFrame || (shownBefore && pixelsSpent_ == 0)) {
+    pixelsSpent_ += cost;
+    return step;
+  }
+  usedDrafts_ = true;
+  return step + (shownBefore ? *standIn : -kDraftSteps);
+}
+
+Picture PictureCache::spriteAt(const SpritePtr& sprite, int step, bool alone) {
   const float longest = std::max(sprite->size.x, sprite->size.y);
-  const int step = sizeStep(longest * scale);
   const int shrink = std::max(1, static_cast<int>(longest / pixelsAt(step)));
   const std::tuple<const void*, int, bool> key(sprite.get(), sprite->texture ? shrink : step, alone);
   auto found = entries_.find(key);
@@ -175,6 +200,12 @@ void PictureCache::emptyAtlas() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasWidth, atlasHeight_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
   white_ = pack(Bitmap(2, 2, kWhite));
+}
+
+void PictureCache::beginFrame(bool thorough) {
+  thorough_ = thorough;
+  usedDrafts_ = false;
+  pixelsSpent_ = 0;
 }
 
 void PictureCache::endFrame() {

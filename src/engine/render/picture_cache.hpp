@@ -18,6 +18,8 @@ struct Picture {
 
 /// Rasterises sprites and glyphs at the size at which they are shown. The small ones share an atlas, so that a whole
 /// screen of widgets is one draw call.
+///
+/// A frame rasterises only so much. Beyond that a sprite is shown from a draft, and sharpens over the next frames.
 class PictureCache {
  public:
   /// `flush` has to draw all that is pending; it is called before the atlas is emptied.
@@ -33,6 +35,9 @@ class PictureCache {
   /// A white spot of the atlas.
   Picture white() const { return white_; }
 
+  /// A `thorough` frame uses no drafts, however long it takes.
+  void beginFrame(bool thorough);
+  bool usedDrafts() const { return usedDrafts_; }
   /// Frees the textures that have not been drawn for a while.
   void endFrame();
 
@@ -46,6 +51,8 @@ class PictureCache {
     int y, height, used;
   };
 
+  Picture spriteAt(const SpritePtr& sprite, int step, bool alone);
+  int affordableStep(const Sprite& sprite, int step, bool alone);
   Picture store(const Bitmap& bitmap, bool alone);
   Picture pack(const Bitmap& bitmap);
   void emptyAtlas();
@@ -59,6 +66,8 @@ class PictureCache {
   std::map<std::tuple<const FontFace*, int, bool, std::u32string>, Picture> glyphs_;
   std::map<std::weak_ptr<const Sprite>, bool, std::owner_less<>> opaque_;
   unsigned frame_ = 0;
+  float pixelsSpent_ = 0;
+  bool thorough_ = false, usedDrafts_ = false;
 };
 
 }  // namespace engine

@@ -176,19 +176,21 @@ void drawPasses(Painter& painter, std::span<Pass> passes) {
 struct Renderer::State {
   Painter painter;
   std::optional<Framebuffer> smooth, picture;
+
+  void paint(bool thorough);
 };
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
 
 Renderer::~Renderer() = default;
 
-DrawStats Renderer::draw() {
+void Renderer::State::paint(bool thorough) {
   const glm::ivec2 size(Screen::width(), Screen::height());
-  if (!state_->picture || state_->picture->size() != size) {
-    state_->picture.emplace(size, 0);
-    state_->smooth.reset();
+  if (!picture || picture->size() != size) {
+    picture.emplace(size, 0);
+    smooth.reset();
   }
-  Painter& painter = state_->painter;
+  painter.batcher.pictures.beginFrame(thorough);
   painter.batcher.stats = {};
   std::vector<Pass> passes = visiblePasses(painter.batcher.pictures);
 
@@ -196,20 +198,24 @@ DrawStats Renderer::draw() {
   // pass that has solid faces.
   const auto flat = std::find_if(passes.rbegin(), passes.rend(), std::mem_fn(&Pass::hasSolids)).base();
   const bool multisampled = flat != passes.begin();
-  if (multisampled && !state_->smooth) state_->smooth.emplace(size, kSamples);
-  (multisampled ? state_->smooth : state_->picture)->bind();
+  if (multisampled && !smooth) smooth.emplace(size, kSamples);
+  (multisampled ? smooth : picture)->bind();
   if (passes.empty() || !passes.front().coversScreen)
     painter.batcher.clear(Rect::between(Vec2(0), size), &kBlack, false);
   if (multisampled) {
     drawPasses(painter, {passes.begin(), flat});
-    state_->smooth->copyTo(&*state_->picture);
-    state_->picture->bind();
+    smooth->copyTo(&*picture);
+    picture->bind();
   }
   drawPasses(painter, {flat, passes.end()});
 
   painter.batcher.pictures.endFrame();
+}
+
+DrawStats Renderer::draw() {
+  state_->paint(false);
   serveScreenCaptures([this] { return screenshot(); });
-  return painter.batcher.stats;
+  return state_->painter.batcher.stats;
 }
 
 void Renderer::present() {
@@ -219,7 +225,7 @@ void Renderer::present() {
 void Renderer::finish() { glFinish(); }
 
 Bitmap Renderer::screenshot() {
-  if (!state_->picture) draw();
+  if (!state_->picture || state_->painter.batcher.pictures.usedDrafts()) state_->paint(true);
   state_->picture->bind();
   Bitmap bitmap(state_->picture->size().x, state_->picture->size().y);
   for (int row = 0; row < bitmap.height; ++row) {

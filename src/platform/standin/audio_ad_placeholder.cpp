@@ -17,6 +17,7 @@ using engine::Vec2;
 constexpr float kPlaySeconds = 3;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kJingleVolume = 0.6f;
+constexpr const char* kSoundSwitchKey = "Sound";
 constexpr float kIconSize = 100;  ///< As it is laid out; it is scaled into its area.
 
 class AudioPlaceholder : public engine::Component {
@@ -79,7 +80,8 @@ engine::Object& playAudioPlaceholder(Hub& hub, AreaLink area, engine::Color prog
     buildIcon(placeholder, progressColor);
 
     auto& jingle = icon->add<engine::AudioSource>(engine::loadAudioClip("audio_ad_jingle"));
-    jingle.volume = kJingleVolume;
+    // A placeholder has no business being heard by a player who has switched the sound off.
+    jingle.volume = engine::prefs().getInt(kSoundSwitchKey, 1) == 1 ? kJingleVolume : 0;
     jingle.playOnEnable = jingle.ignoresMasterVolume = true;
   });
   return *icon;

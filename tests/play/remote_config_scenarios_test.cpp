@@ -57,7 +57,7 @@ TEST_F(RemoteConfig, InterstitialsAreSpacedByCountry) {
 }
 
 TEST_F(RemoteConfig, ALevelPlanChoosesTheLevelAndStaysInForceOffline) {
-  setPref("Level", 12);
+  prepareLevel(*this, 12);
   boot();
   const auto twelfth = enterLevel();
   setPref("Level", 5);

@@ -15,8 +15,9 @@ namespace {
 using engine::Vec2;
 
 constexpr double kRewardedAdSeconds = 5.5;
-/// A passing fault counts once it has lasted this long, and at this many checks running.
-constexpr double kGraceSeconds = 10;
+/// A passing fault counts once it has lasted this long, and at this many checks running. A last pour, its dance and the
+/// opening of a gift offer nothing to tap for 11 s.
+constexpr double kGraceSeconds = 15;
 constexpr int kGraceChecks = 8;
 
 class RandomPlayer {

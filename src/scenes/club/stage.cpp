@@ -92,7 +92,7 @@ MaterialPtr addLampWall(Object& parent) {
   model.quad({6.6f, 2.5f}, kWhite).glowing().at(0, kStageHeight + 1.65f, kBackWall - 0.25f);
   const MaterialPtr material = addModel(parent, "LampWall", model.build()).material = lampMaterial("equalizer", lamps);
   material->set("rows", lamps.y);
-  engine::addSprite(parent, "Neon", "club/neon_club", {-0.1f, 4.1f, kBackWall - 0.6f}, {4.2f, 1.3f})
+  engine::addSprite(parent, "Neon", "club/neon_club", {-0.1f, 4.0f, kBackWall - 0.6f}, {3.3f, 1.02f})
       .object()
       .localRotation = engine::euler(25, 0, 0);
   return material;

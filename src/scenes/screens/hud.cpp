@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "game/puzzle/level_manager.hpp"
+#include "game/puzzle/prefs_utils.hpp"
 #include "game/screens/anim_cup.hpp"
 #include "game/screens/ui_manager.hpp"
 #include "game/ui/device_layout.hpp"
@@ -19,7 +20,7 @@ constexpr float kToolStep = 138;
 const Vec2 kToolSize{124, 104};
 
 void addCup(Object& button) {
-  Object& cup = picture(button, "Cup", "ui/trophy", at({0, 10}, {64, 64})).object();
+  Object& cup = picture(button, "Cup", "ui/trophy", at({0, 15}, {50, 50})).object();
   auto& shaking = cup.add<game::AnimCup>();
   shaking.TweenRotation = animate(
       cup, [](Object& self, float time) { self.localRotation = engine::euler(0, 0, 12 * std::sin(time * 12)); });
@@ -34,7 +35,7 @@ void addDailyButton(game::UIManager& ui, Object& parent) {
   ui.btn_PlayDailyLevel = button(parent, "btn_PlayDailyLevel", "ui/button_pink", place);
   Object& daily = ui.btn_PlayDailyLevel->object();
   addCup(daily);
-  ui.txtTournament = label(daily, "Caption", "Daily", heading(24), at(kBottom, {0, 8}, {92, 32})).object();
+  ui.txtTournament = label(daily, "Caption", "Daily", heading(21), at(kBottom, {0, 26}, {80, 28})).object();
 }
 
 void addTopBar(MainScene& scene, Object& parent) {
@@ -81,6 +82,19 @@ void addTools(game::UIManager& ui, game::LevelManager& board, Object& parent) {
   board.stepBack = countBadge(ui.btn_BackStep->object(), "5");
 }
 
+/// A line of advice that comes and goes with the pointing hand of the first levels.
+void addFirstAdvice(game::LevelManager& board, Object& parent) {
+  Label& advice = label(parent, "Advice", "", heading(34), at({0, 335}, {660, 56}));
+  advice.object().hide();
+  animate(group(parent, "Adviser"), [&advice, hand = board.tutTap](Object&, float) {
+    const bool wanted = hand && hand->activeSelf();
+    if (wanted == advice.object().activeSelf()) return;
+    const bool second = game::PrefsUtils::checkmode() && game::PrefsUtils::Level1() == 2;
+    advice.text = second ? "Give each colour a tube of its own" : "Tap a tube, then another to pour";
+    advice.object().setActive(wanted);
+  });
+}
+
 /// Floats over the undo button of either HUD once the undos are used up.
 void addUndoOffer(game::LevelManager& board, Object& parent) {
   Object& offer = group(addToolRow(parent, "Offers"), "WatchAds5Step", at({-kToolStep, 112}, {0, 0}));
@@ -101,6 +115,7 @@ void buildHud(MainScene& scene) {
   ui.UINormalLevel = group(*ui.ingameUI, "UINormalLevel");
   addTopBar(scene, *ui.UINormalLevel);
   addTools(ui, *scene.board, *ui.UINormalLevel);
+  addFirstAdvice(*scene.board, *ui.UINormalLevel);
   addUndoOffer(*scene.board, *ui.ingameUI);
   ui.button = {scene.backToRoom, ui.btn_PlayDailyLevel, ui.shopBtn,     ui.menuBtn, ui.restartBtn,
                ui.btn_BackStep,  ui.btn_AddTube,        ui.btnSelectBG, ui.skipBtn};

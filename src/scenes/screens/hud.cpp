@@ -84,7 +84,7 @@ void addTools(game::UIManager& ui, game::LevelManager& board, Object& parent) {
 
 /// A line of advice that comes and goes with the pointing hand of the first levels.
 void addFirstAdvice(game::LevelManager& board, Object& parent) {
-  Label& advice = label(parent, "Advice", "", heading(34), at({0, 305}, {660, 56}));
+  Label& advice = label(parent, "Advice", "", heading(34), at({0, 255}, {660, 56}));
   advice.object().hide();
   animate(group(parent, "Adviser"), [&advice, hand = board.tutTap](Object&, float) {
     const bool wanted = hand && hand->activeSelf();

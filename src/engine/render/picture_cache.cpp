@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // The atlas starts small, since clearing its memory is a good part of the first frame, and doubles when it fills up.
-constexpr int kAtlasWidth = 2048, kFirstAtlasHeight = 512, kLastAtlasHeight = 2048;
+constexpr int kFirstAtlasSide = 1024, kLastAtlasSide = 2048;
 constexpr int kLargestInAtlas = 256;
 constexpr float kLargestGlyph = 400;
 constexpr float kLargestSide = 2560;
@@ -133,7 +133,7 @@ Picture PictureCache::glyph(const Glyph& glyph, float pixelsPerEm, bool outline)
 
   const GlyphPicture drawn = drawGlyph(glyph, size, outline ? kOutlineEms * float(size) : 0);
   Picture picture;
-  if (!drawn.bitmap.pixels.empty() && std::max(drawn.bitmap.width, drawn.bitmap.height) < kFirstAtlasHeight) {
+  if (!drawn.bitmap.pixels.empty() && std::max(drawn.bitmap.width, drawn.bitmap.height) < kFirstAtlasSide / 2) {
     picture = pack(drawn.bitmap);
     const Vec2 extent(drawn.bitmap.width, drawn.bitmap.height);
     picture.glyphBox = Rect::between(drawn.corner / float(size), (drawn.corner + extent) / float(size));
@@ -168,12 +168,12 @@ Picture PictureCache::store(const Bitmap& bitmap, bool alone) {
 Picture PictureCache::pack(const Bitmap& bitmap) {
   const int width = bitmap.width + 2, height = bitmap.height + 2;
   auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& each) {
-    return each.height >= height && each.height <= height * 3 / 2 + 8 && each.used + width <= kAtlasWidth;
+    return each.height >= height && each.height <= height * 3 / 2 + 8 && each.used + width <= atlasSize_.x;
   });
   if (shelf == shelves_.end()) {
     const int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
     const int shelfHeight = (height + 7) / 8 * 8;
-    if (top + shelfHeight > atlasHeight_) {
+    if (top + shelfHeight > atlasSize_.y) {
       flush_();
       emptyAtlas();
       return pack(bitmap);
@@ -186,7 +186,7 @@ Picture PictureCache::pack(const Bitmap& bitmap) {
                   prepared(bitmap, 1).data());
   const Vec2 corner(shelf->used + 1, shelf->y + 1);
   shelf->used += width;
-  const Vec2 atlasSize(kAtlasWidth, atlasHeight_);
+  const Vec2 atlasSize = atlasSize_;
   return {atlas_, Rect::between(corner / atlasSize, (corner + Vec2(bitmap.width, bitmap.height)) / atlasSize)};
 }
 
@@ -194,10 +194,11 @@ void PictureCache::emptyAtlas() {
   std::erase_if(entries_, [this](const auto& each) { return each.second.picture.texture == atlas_; });
   glyphs_.clear();
   shelves_.clear();
-  if (atlasHeight_ < kLastAtlasHeight) {
-    atlasHeight_ = std::max(kFirstAtlasHeight, 2 * atlasHeight_);
+  if (atlasSize_.x < kLastAtlasSide) {
+    atlasSize_ =
+        glm::max(atlasSize_ * (atlasSize_.y > atlasSize_.x ? glm::ivec2(2, 1) : glm::ivec2(1, 2)), kFirstAtlasSide);
     glBindTexture(GL_TEXTURE_2D, atlas_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasWidth, atlasHeight_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasSize_.x, atlasSize_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
   white_ = pack(Bitmap(2, 2, kWhite));
 }

@@ -59,7 +59,7 @@ class PictureCache {
 
   std::function<void()> flush_;
   unsigned atlas_ = 0;
-  int atlasHeight_ = 0;
+  glm::ivec2 atlasSize_{0};
   std::vector<Shelf> shelves_;
   Picture white_;
   std::map<std::tuple<const void*, int, bool>, Entry> entries_;

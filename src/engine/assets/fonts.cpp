@@ -167,7 +167,10 @@ GlyphPicture trimmed(const Bitmap& source, Vec2 penFromTopLeft, float thicken) {
   Bitmap bitmap(size.x, size.y, withAlpha(kWhite, 0));
   for (int dy = -reach; dy <= reach; ++dy) {
     for (int dx = -reach; dx <= reach; ++dx) {
-      const int strength = static_cast<int>(256 * std::clamp(thicken + 1 - std::hypot(float(dx), float(dy)), 0.f, 1.f));
+      // Strokes are thicker than their outline, so copies along the rim of the disc cover its inside too.
+      const float distance = std::hypot(float(dx), float(dy));
+      if (distance > 0 && distance < thicken - 1) continue;
+      const int strength = static_cast<int>(256 * std::clamp(thicken + 1 - distance, 0.f, 1.f));
       for (int y = low.y; strength > 0 && y <= high.y; ++y) {
         std::uint8_t* alpha = &bitmap.pixels[(std::size_t(y + dy - origin.y) * size.x + margin + dx) * 4 + 3];
         for (int x = low.x; x <= high.x; ++x, alpha += 4)

@@ -77,3 +77,9 @@ std::vector<LoopbackServer::Request> LoopbackServer::requests() const {
 }
 
 }  // namespace test
+
+#ifdef __SANITIZE_THREAD__
+// The server's library is not instrumented, so the sanitizer cannot see how it guards its own statics. None of the
+// game's code runs on its threads.
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so\n"; }
+#endif

@@ -319,6 +319,27 @@ TEST_F(PuzzleTest, ADailyRunEndsOnceAndUndoBringsBackATubeThatDanced) {
   EXPECT_EQ(board().PointThisLevel, 2 * 1000 + 197 * 200);
 }
 
+TEST_F(PuzzleTest, ATubeThatTwoPoursCompleteCountsItsDailyPointsOnce) {
+  writeLevel("Level_2_Daily/Level_1.txt", {{1, 1, 0, 0}, {2, 2, 2, 1}, {2, 1, 0, 0}, {}});
+  enter(5);
+  PrefsUtils::IsPlayDailyLevel.set(true);
+  for (const bool overlapping : {false, true}) {
+    board().LoadLevel(1, false);
+    PrefsUtils::Timers.set(0);
+    if (overlapping) {
+      startPour(*this, 1, 0);
+      startPour(*this, 2, 0);
+      ASSERT_TRUE(tube(1).isMoving) << "the second pour began after the first had landed";
+      settle(*this);
+    } else {
+      pour(*this, 1, 0);
+      pour(*this, 2, 0);
+    }
+    ASSERT_TRUE(tube(0).iscomplete);
+    EXPECT_EQ(PrefsUtils::Timers(), 1000) << (overlapping ? "overlapping" : "one after the other");
+  }
+}
+
 TEST_F(PuzzleTest, TheOldestVariantShowsItsGoalsAndPoursOneUnit) {
   platform::writeFile(data / "Level_2_E/Level_3.txt", R"({"requireData":[{"_items":[0,3,3,3]},{"_items":[3,3,3,3]}],
       "data":[{"_items":[3,3,3,0]},{"_items":[3,0,0,0]}]})");

@@ -86,13 +86,8 @@ void LevelManager::BackStep() {
 
 // The daily level has dancers whatever the skin, so the glass always comes back.
 void LevelManager::reopen(Tube& tube) {
-  tube.iscomplete = false;
-  tube.Stopshake();
-  tube.StopIEDance();
+  tube.reopen();
   StopIEBreakAndDance();
-  tube.Character->hide();
-  tube.MainTube->show();
-  tube.collider->setEnabled(true);
 }
 
 // Pours that overlap leave two steps with the same snapshot, and an undo should always change something.

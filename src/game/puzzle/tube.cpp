@@ -86,6 +86,15 @@ void Tube::celebrate() {
   dance_ = start(IEShakeNDance());
 }
 
+void Tube::reopen() {
+  iscomplete = pointsCounted_ = false;
+  Stopshake();
+  StopIEDance();
+  Character->hide();
+  MainTube->show();
+  collider->setEnabled(true);
+}
+
 void Tube::ShowFxComplete() {
   if (!GameManager::Instance->isInGame || !iscomplete) return;
   engine::log("complete tube");
@@ -98,6 +107,8 @@ void Tube::SetPointText(engine::Color color, int points) {
   const float share = std::clamp(static_cast<float>(points) / kMostPoints, 0.f, 1.f);
   pointText->show(std::to_string(points), color, std::lerp(kSmallestPointText, kLargestPointText, share));
 
+  // Every pour that lands in a complete tube shows the points again: two that fill it together both find it so.
+  if (std::exchange(pointsCounted_, true)) return;
   const int before = PrefsUtils::Timers();
   PrefsUtils::Timers.set(before + currentPoint);
   // The last of two overlapping pours lands after the win, when the label is already counting up to the result.

@@ -102,7 +102,10 @@ class Tube : public engine::Component {
   bool isCom();
   bool CheckComplete();
   void ShowFxComplete();
+  /// Shows the daily points of a complete tube. They join the daily total once a completion, however often shown.
   void SetPointText(engine::Color color, int points);
+  /// An undo has taken away a unit that completed it.
+  void reopen();
 
   void Init(bool col);
   /// Lets the liquid follow the slots, in the time that `len` units take to pour.
@@ -148,6 +151,7 @@ class Tube : public engine::Component {
 
   engine::Vec3 home_{0};
   int promised_ = 0;
+  bool pointsCounted_ = false;
   engine::Ref<Pour> pour_;
   engine::Tween fillTween_, splashTween_, liftTween_;
   engine::TaskHandle dance_;

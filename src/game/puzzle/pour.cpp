@@ -23,6 +23,7 @@ constexpr float kSplashUnitHeight = 0.8f;
 constexpr float kEnlargedScale = 1.1f;
 
 LevelManager& board() { return *LevelManager::Instance; }
+bool isWon() { return GameManager::Instance->IsWin; }
 
 }  // namespace
 
@@ -73,8 +74,8 @@ void Pour::arrive() {
   // The tutorial takes one pour at a time: its tubes stay busy until the source has landed.
   if (LevelManager::isScripted()) return;
   auto& queue = zuvizi::sdk::AdsProcessCB::Instance();
-  queue.Enqueue(owned(&Pour::releaseTarget), pourSeconds());
-  queue.Enqueue(owned(&Pour::releaseSource), sourceBusySeconds(pourSeconds() + flightSeconds_));
+  queue.Enqueue(owned(&Pour::targetEnd), pourSeconds());
+  queue.Enqueue(owned(&Pour::sourceEnd), sourceBusySeconds(pourSeconds() + flightSeconds_));
 }
 
 void Pour::showFlow() {
@@ -95,54 +96,60 @@ void Pour::flyBack() {
   tween::rotate(*source_->ThisTube, Vec3(0), flightSeconds_).onComplete(owned(&Pour::land));
 }
 
+// The start of the return step, which a source that is handed over to another pour skips.
 void Pour::land() {
-  source_->isMoving = false;
+  Tube& source = *source_;
+  source.isMoving = false;
   // The layout may have changed while it flew.
-  source_->place(source_->home());
-  if (!GameManager::Instance->IsWin) board().onTubefinishMove();
-  conclude();
+  source.place(source.home());
+  if (!isWon()) board().onTubefinishMove();
+  finish();
 }
 
 void Pour::handOver() {
   tween::killAll(source_->object());
   tween::killAll(*source_->ThisTube);
-  if (!waitsForBoard_) conclude();
+  finish();
 }
 
-void Pour::releaseSource() {
-  if (GameManager::Instance->IsWin || std::exchange(sourceReleased_, true)) return;
+// No level is won out of sight, in the room or the club: the rest of the return step waits until the board is seen.
+void Pour::finish() {
+  waitsForBoard_ = !running();
+  if (waitsForBoard_) return;
+  returnStep();
+  object().destroyNow();
+}
+
+void Pour::returnStep() {
+  // The target's timer goes with this pour, and a win does not stop the target's end.
+  if (isWon()) return targetEnd();
+  board().Tutorial2(stepTut_);
+  UIManager::Instance->btn_BackStep->setEnabled(true);
+  SoundManager::Instance->pouring->stop();
+  // The tutorial times neither end, and the queue runs on the wall clock, which the player may have set back.
+  sourceEnd();
+  targetEnd();
+  board().CheckWin2(*target_);
+}
+
+void Pour::sourceEnd() {
+  if (!claim(End::Source) || isWon()) return;
   board().AddedTube(board().isAddTube, board().StepCount);
   LevelManager::SetStatusTube(*source_, LevelManager::TubeStatus::Idle);
   source_->AudioPouring->stop();
   source_->collider->setEnabled(true);
 }
 
-void Pour::releaseTarget() {
-  if (std::exchange(targetReleased_, true)) return;
+void Pour::targetEnd() {
+  if (!claim(End::Target)) return;
   engine::log("checkpouring {}-countContain={}", target_->object().name, --target_->countContain);
   if (target_->countContain > 0) return;
   target_->countContain = 0;
   LevelManager::SetStatusTube(*target_, LevelManager::TubeStatus::Idle);
 }
 
-void Pour::conclude() {
-  // No level is won out of sight, in the room or the club.
-  waitsForBoard_ = !running();
-  if (waitsForBoard_) return;
-
-  object().destroyNow();
-  releaseTarget();
-  if (GameManager::Instance->IsWin) return;
-  board().Tutorial2(stepTut_);
-  UIManager::Instance->btn_BackStep->setEnabled(true);
-  SoundManager::Instance->pouring->stop();
-  // The queue runs on the wall clock, which the player may have set back.
-  releaseSource();
-  board().CheckWin2(*target_);
-}
-
 void Pour::onFrame() {
-  if (waitsForBoard_) conclude();
+  if (waitsForBoard_) finish();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "game/puzzle/pour_motion.hpp"
 #include "game/puzzle/tube.hpp"
 
@@ -11,19 +13,26 @@ class Pour : public engine::Component {
   Pour(Tube& source, Tube& target, int stepTut) : source_(source), target_(target), stepTut_(stepTut) {}
 
   void begin();
-  /// The source is wanted for another pour before it is home: leaves it where it is, and does all that was still due.
+  /// The source is wanted for another pour before it is home. It flies on from where it is, and this pour ends now.
   void handOver();
 
   void onFrame() override;
 
  private:
+  /// What it does for each tube once the run has gone over: by a timer, or in the return step at the latest.
+  enum class End { Source, Target };
+
   void arrive();
   void showFlow();
   void flyBack();
   void land();
-  void releaseSource();
-  void releaseTarget();
-  void conclude();
+  void finish();
+  /// What is left of it once the source is home, or handed over.
+  void returnStep();
+  void sourceEnd();
+  void targetEnd();
+  /// Whether that end is still due; from now on it is not.
+  bool claim(End end) { return endsDue_.erase(end) > 0; }
   float pourSeconds() const { return fillCount_ * Tube::kSecondsPerUnit; }
 
   engine::Ref<Tube> source_, target_;
@@ -32,7 +41,8 @@ class Pour : public engine::Component {
   PourTilt tilt_;
   float flightSeconds_ = 0;
   float splashHeight_ = 0;
-  bool sourceReleased_ = false, targetReleased_ = false, waitsForBoard_ = false;
+  std::set<End> endsDue_{End::Source, End::Target};
+  bool waitsForBoard_ = false;  ///< To finish while the board is out of sight.
 };
 
 }  // namespace game

@@ -167,8 +167,10 @@ class LevelManager : public engine::Component {
   void pickUp(Tube& tube);
   void dropSelection();
   void refuse();
-  bool scriptAllowsFirstTap(const Tube& tube);
+  bool scriptAllowsFirstTap(const Tube& tube) const;
   bool scriptAllowsSecondTap(const Tube& target) const;
+  /// After a pick: the script takes its step, and the hand shows the way on.
+  void moveHandOn(const Tube& picked);
   void leaveScript();
   void pointAt(int tubeId);
 

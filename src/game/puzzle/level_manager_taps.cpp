@@ -57,6 +57,7 @@ void LevelManager::firstTap(Tube& tube) {
   }
   selectTube = nullptr;
   if (!canBePicked(tube) || !scriptAllowsFirstTap(tube)) return;
+  moveHandOn(tube);
   if (tube.wave) tube.wave->StopWave();
   pickUp(tube);
   SoundManager::Instance->PlayOneShot(Sfx::kSelectTube);

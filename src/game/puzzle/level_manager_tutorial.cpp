@@ -1,35 +1,21 @@
-#include <span>
-
 #include "game/puzzle/game_manager.hpp"
 #include "game/puzzle/level_manager.hpp"
 #include "game/puzzle/prefs_utils.hpp"
 #include "game/puzzle/tube.hpp"
+#include "game/puzzle/tutorial_script.hpp"
 
 namespace game {
 namespace {
 
-// The tubes to tap, by step: even steps pick a source, and odd ones its target.
-constexpr int kFirstLevelTaps[] = {1, 0};
-constexpr int kSecondLevelTaps[] = {0, 2, 1, 2, 0, 1, 0, 2};
-
 constexpr float kHandOffset = 0.05f;
+/// The classic mode's first level has a hand but no script. It starts on this tube, and then points at whichever of
+/// the first two tubes was not picked.
+constexpr int kClassicHandStart = 1;
 
-std::span<const int> script() {
+TutorialScript script() {
   if (!PrefsUtils::checkmode() || PrefsUtils::IsPlayDailyLevel()) return {};
-  switch (PrefsUtils::Level1()) {
-    case 1: return kFirstLevelTaps;
-    case 2: return kSecondLevelTaps;
-    default: return {};
-  }
+  return tutorialScript(PrefsUtils::Level1());
 }
-
-/// Nothing when the player is free to choose.
-std::optional<int> scriptedTap(int step) {
-  return step < std::ssize(script()) ? std::optional(script()[step]) : std::nullopt;
-}
-
-/// Any pour wins the first level, so there the hand only suggests.
-bool isLenient() { return PrefsUtils::Level1() == 1; }
 
 }  // namespace
 
@@ -38,9 +24,9 @@ bool LevelManager::isScripted() { return !script().empty(); }
 void LevelManager::placeHand() {
   tutTap->hide();
   if (isScripted()) {
-    pointAt(script().front());
+    pointAt(*script().handAt(0));
   } else if (activeLevel() == 1 && !PrefsUtils::IsPlayDailyLevel()) {
-    pointAt(kFirstLevelTaps[0]);
+    pointAt(kClassicHandStart);
   }
 }
 
@@ -50,35 +36,33 @@ void LevelManager::pointAt(int tubeId) {
   tutTap->show();
 }
 
-bool LevelManager::scriptAllowsFirstTap(const Tube& tube) {
-  const std::optional<int> expected = scriptedTap(stepTut);
-  if (!expected) {
-    // The classic mode's first level has a hand but no script; it points at whichever tube was not picked.
-    if (tutTap->activeSelf()) pointAt(tube.idTube == 0 ? 1 : 0);
-    return true;
-  }
-  const bool pourUnderWay = stepTut % 2 == 1;
-  const bool suits = isLenient() ? tube.idTube != script().back() : tube.idTube == *expected;
-  if (pourUnderWay || !suits) return false;
-  pointAt(script()[++stepTut]);
-  return true;
+bool LevelManager::scriptAllowsFirstTap(const Tube& tube) const {
+  return script().allowsFirstTap(stepTut, tube.idTube);
 }
 
 bool LevelManager::scriptAllowsSecondTap(const Tube& target) const {
-  const std::optional<int> expected = scriptedTap(stepTut);
-  return !expected || (isLenient() ? &target != selectTube.get() : target.idTube == *expected);
+  return script().allowsSecondTap(stepTut, selectTube->idTube, target.idTube);
+}
+
+void LevelManager::moveHandOn(const Tube& picked) {
+  if (const TutorialScript steps = script(); steps.handAt(stepTut)) {
+    pointAt(*steps.handAt(++stepTut));
+  } else if (tutTap->activeSelf()) {
+    pointAt(picked.idTube == 0 ? 1 : 0);
+  }
 }
 
 // A level file from the data folder need not fit the script, and must not strand the player.
 void LevelManager::leaveScript() {
-  stepTut = static_cast<int>(script().size());
+  stepTut = script().stepCount();
   tutTap->hide();
 }
 
 void LevelManager::Tutorial2(int step) {
-  if (!isScripted() || step % 2 == 0) return;
+  const TutorialScript steps = script();
+  if (steps.empty() || !TutorialScript::isPourStep(step)) return;
   stepTut = step + 1;
-  if (const std::optional<int> next = scriptedTap(stepTut)) pointAt(*next);
+  if (const std::optional<int> next = steps.handAt(stepTut)) pointAt(*next);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/puzzle/level_plan.hpp"
 #include "game/puzzle/pour_motion.hpp"
 #include "game/puzzle/seeded_random.hpp"
+#include "game/puzzle/tutorial_script.hpp"
 #include "game/puzzle/zip_utils.hpp"
 
 namespace game {
@@ -140,6 +141,34 @@ TEST(BoardLayoutTest, TubesStandWhereTheTableSays) {
   EXPECT_FALSE(tubePlace(0, 17, 9));
   EXPECT_LT(glm::distance(goalPlace(3, 6), {4.5f, 1.475f, 0}), 1e-4f);
   EXPECT_LT(glm::distance(goalPlace(5, 6), {3.15f, 3.425f, 1}), 1e-4f);
+}
+
+TEST(TutorialScriptTest, TheSecondLevelTakesOnlyTheTapsThatTheHandShows) {
+  const TutorialScript script = tutorialScript(2);
+  const auto allowed = [](auto allows) {
+    std::vector<int> tubes;
+    for (int tube = 0; tube < 4; ++tube) {
+      if (allows(tube)) tubes.push_back(tube);
+    }
+    return tubes;
+  };
+  // By step: the only source that a first tap may pick, then the only target of its pour.
+  const std::vector<std::vector<int>> firstTaps = {{0}, {}, {1}, {}, {0}, {}, {0}, {}, {0, 1, 2, 3}};
+  const std::vector<std::vector<int>> secondTaps = {{2}, {2}, {1}, {2}};
+  for (int step = 0; step <= script.stepCount(); ++step) {
+    EXPECT_EQ(allowed([&](int tube) { return script.allowsFirstTap(step, tube); }), firstTaps[step]) << step;
+    if (TutorialScript::isPourStep(step)) {
+      const int source = firstTaps[step - 1].front();
+      EXPECT_EQ(allowed([&](int tube) { return script.allowsSecondTap(step, source, tube); }), secondTaps[step / 2]);
+      EXPECT_EQ(script.handAt(step), secondTaps[step / 2].front()) << step;
+    }
+  }
+  EXPECT_FALSE(script.handAt(script.stepCount()));
+
+  const TutorialScript first = tutorialScript(1);
+  EXPECT_EQ(allowed([&](int tube) { return first.allowsFirstTap(0, tube); }), (std::vector{1, 2, 3}));
+  EXPECT_EQ(allowed([&](int tube) { return first.allowsSecondTap(1, 2, tube); }), (std::vector{0, 1, 3}));
+  EXPECT_TRUE(tutorialScript(3).empty());
 }
 
 TEST(PourMotionTest, TheTiltGoesFromWhatTheTubeHoldsToWhatStays) {

@@ -48,6 +48,7 @@ void LevelManager::moveHandOn(const Tube& picked) {
   if (const TutorialScript steps = script(); steps.handAt(stepTut)) {
     pointAt(*steps.handAt(++stepTut));
   } else if (tutTap->activeSelf()) {
+    // On the classic mode's first level.
     pointAt(picked.idTube == 0 ? 1 : 0);
   }
 }

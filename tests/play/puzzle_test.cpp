@@ -338,6 +338,13 @@ TEST_F(PuzzleTest, ATubeThatTwoPoursCompleteCountsItsDailyPointsOnce) {
     ASSERT_TRUE(tube(0).iscomplete);
     EXPECT_EQ(PrefsUtils::Timers(), 1000) << (overlapping ? "overlapping" : "one after the other");
   }
+  undo();
+  ASSERT_FALSE(tube(0).iscomplete);
+  ASSERT_EQ(shownTubes(), (Tubes{{1, 1, 0, 0}, {2, 2, 2, 1}, {2, 1, 0, 0}, {}})) << "both overlapping pours undone";
+  pour(*this, 1, 0);
+  pour(*this, 2, 0);
+  ASSERT_TRUE(tube(0).iscomplete);
+  EXPECT_EQ(PrefsUtils::Timers(), 1000) << "completed again after an undo";
 }
 
 TEST_F(PuzzleTest, TheOldestVariantShowsItsGoalsAndPoursOneUnit) {

@@ -87,7 +87,8 @@ void Tube::celebrate() {
 }
 
 void Tube::reopen() {
-  iscomplete = pointsCounted_ = false;
+  // Its points stay counted: completing it again after an undo earns nothing more.
+  iscomplete = false;
   Stopshake();
   StopIEDance();
   Character->hide();

@@ -102,7 +102,7 @@ class Tube : public engine::Component {
   bool isCom();
   bool CheckComplete();
   void ShowFxComplete();
-  /// Shows the daily points of a complete tube. They join the daily total once a completion, however often shown.
+  /// Shows the daily points of a complete tube. They join the daily total once, when it is first complete.
   void SetPointText(engine::Color color, int points);
   /// An undo has taken away a unit that completed it.
   void reopen();

@@ -93,6 +93,8 @@ class AdsAdmobMy : public NetworkAdapter {
   void tryBannerRung(AdFormat format, AdPlacementBanner& record);
   bool presentBanner(AdFormat format, AdPlacementBanner& record, int pos, const AdCallBack& cb);
   void requestBannerShow(AdFormat format, const AdPlacementBanner& record);
+  /// A shown banner that has an ad is on screen at once: the normal one alone, and the collapsible one counts so.
+  void bannerOnScreen(AdFormat format);
   void withdrawBanners(AdFormat format, bool destroy);
   engine::Routine waitLoadNextBanner(AdFormat format, engine::Ref<AdPlacementBanner> record);
 

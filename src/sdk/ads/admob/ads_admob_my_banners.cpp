@@ -124,31 +124,41 @@ bool AdsAdmobMy::showRectBanner(const std::string& placement, int pos, float wid
   return presentBanner(AdFormat::BannerRect, *record, pos, cb);
 }
 
+// The common steps of the three shows. The plug-in is asked first, whatever follows: it remembers a show that comes
+// before its ad.
 bool AdsAdmobMy::presentBanner(AdFormat format, AdPlacementBanner& record, int pos, const AdCallBack& cb) {
   record.isShow = true;
   record.posBanner = pos;
-  // The plug-in remembers a show that comes before its ad.
   requestBannerShow(format, record);
-
   const auto rung = std::ranges::find(record.adECPM.list, true, &AdECPMItem::isLoaded);
   const bool hasAd = rung != record.adECPM.list.end();
   record.isRealShow = hasAd;
-  if (hasAd && format == AdFormat::Banner) advhelper->hideOtherBanner(adsType);
-  if (hasAd && format == AdFormat::BannerCl) {
-    isShowingCollapse = true;
-    tChangeCl2Nm = std::min(tChangeCl2Nm, 0.f);
-  }
+  if (hasAd) bannerOnScreen(format);
 
-  if (!record.isLoading) banners(format).isNew = false;
-  if (record.isLoading || !hasAd) {
+  if (record.isLoading) {  // The load in flight answers.
+    record.cbLoad = cb;
+    return false;
+  }
+  banners(format).isNew = false;
+  if (!hasAd) {
     startBannerLoad(format, &record, cb);
     return false;
   }
-  if (format != AdFormat::BannerRect) record.adECPM.idxCurrEcpm = 0;
-  if (nowSeconds() - rung->timeShow >= advhelper->currConfig.timeReloadBanner)
+  if (format != AdFormat::BannerRect) record.adECPM.idxCurrEcpm = 0;  // A rectangle keeps its place on the ladder.
+  // An old ad stays on screen while a fresh one loads.
+  if (nowSeconds() - rung->timeShow >= advhelper->currConfig.timeReloadBanner) {
     start(waitLoadNextBanner(format, record));
+  }
   cb(AD_SHOW);
   return true;
+}
+
+void AdsAdmobMy::bannerOnScreen(AdFormat format) {
+  if (format == AdFormat::Banner) advhelper->hideOtherBanner(adsType);
+  if (format == AdFormat::BannerCl) {
+    isShowingCollapse = true;
+    tChangeCl2Nm = std::min(tChangeCl2Nm, 0.f);
+  }
 }
 
 void AdsAdmobMy::requestBannerShow(AdFormat format, const AdPlacementBanner& record) {

@@ -47,14 +47,18 @@ void BannerAds::showParked() {
   SdkUtil::logd("ads helper onAdsInitSuc wbn={} {} {}", isWaitShowBanner, isWaitShowCollapseBanner,
                 isWaitShowRectBanner);
   if (std::exchange(isWaitShowBanner, false)) showBanner(normal_);
+  // Its substitute is the normal banner last asked for, and it takes that banner's offset.
   if (std::exchange(isWaitShowCollapseBanner, false)) {
-    collapsible_.dxCenter = normal_.dxCenter;
-    showBannerCollapse(collapsible_, std::string(normal_.placement), 1, -1);
+    BannerRequest collapsible = collapsible_;
+    collapsible.dxCenter = normal_.dxCenter;
+    showBannerCollapse(collapsible, std::string(normal_.placement), 1, -1);
   }
   if (std::exchange(isWaitShowRectBanner, false)) showBannerRect(rect_, 1);
 }
 
-void BannerAds::showBanner(BannerRequest request) {
+void BannerAds::showBanner(BannerRequest request) { askNormal(std::move(request), NormalRole::Wanted); }
+
+void BannerAds::askNormal(BannerRequest request, NormalRole role) {
   std::string& placement = request.placement;
   if (placement.starts_with("cl_")) placement = rule_text::replaceAll(placement, "cl_", "bn_");
   placement = rule_text::withPrefix("bn_", placement);
@@ -65,7 +69,7 @@ void BannerAds::showBanner(BannerRequest request) {
 
   normal_ = request;
   ads_.isShowBanner = true;
-  bnIsCl = false;
+  if (role == NormalRole::Wanted) bnIsCl = false;
   if (networks_.banners().empty()) initListBN();
   walk_.begin(networks_.banners(), networks_.idxBNShowCircle);
   isWaitShowBanner = !ads_.isInitSuc;
@@ -92,13 +96,19 @@ void BannerAds::showBNCircle(const BannerRequest& request) {
 }
 
 void BannerAds::onBannerState(const BannerRequest& request, AD_State state) {
-  if (state == AD_LOAD_FAIL && ads_.isShowBanner) showBNCircle(request);
-  if (state != AD_LOAD_OK) return;
-  if (bnIsCl) {
-    hideBanner(false);
-  } else if (ads_.isShowBanner && request.isCollapse && ads_.adsAdmobMy) {
-    ads_.adsAdmobMy->showNtCl(request.placement, static_cast<int>(normal_.position), static_cast<int>(normal_.width),
-                              normal_.dxCenter, {});
+  switch (state) {
+    case AD_LOAD_FAIL:
+      if (ads_.isShowBanner) showBNCircle(request);
+      return;
+    case AD_LOAD_OK:
+      // A normal banner gives way to the collapsible one that is wanted.
+      if (bnIsCl) return hideBanner(false);
+      if (ads_.isShowBanner && request.isCollapse && ads_.adsAdmobMy) {
+        ads_.adsAdmobMy->showNtCl(request.placement, static_cast<int>(normal_.position),
+                                  static_cast<int>(normal_.width), normal_.dxCenter, {});
+      }
+      return;
+    default: return;
   }
 }
 
@@ -147,6 +157,9 @@ void BannerAds::checkReload() {
   showBanner(normal_);
 }
 
+// The collapsible banner, from its gates to its one outcome. While it loads, the normal banner `bnPlReplace` stands in
+// for it; when it comes up, it takes that banner's place; when a gate refuses it or it fails, `bnPlReplace` is the
+// banner that is wanted.
 bool BannerAds::showBannerCollapse(BannerRequest request, const std::string& bnPlReplace, int dfFlagShow, int lvShow) {
   if (areBannersOff()) {
     hideBackdrop();
@@ -154,7 +167,7 @@ bool BannerAds::showBannerCollapse(BannerRequest request, const std::string& bnP
   }
   request.placement = rule_text::withPrefix("cl_", request.placement);
   collapsible_ = request;
-  normal_.placement = bnPlReplace;
+  normal_.placement = bnPlReplace;  // The normal banner last asked for is now the substitute.
   const BannerRequest substitute{bnPlReplace, request.position, request.width, request.dxCenter};
   const auto fallBack = [&] {
     showBanner(substitute);
@@ -177,27 +190,23 @@ bool BannerAds::showBannerCollapse(BannerRequest request, const std::string& bnP
   deltaloverCountCl = 0;
   rule->timeShow = utcSeconds();
   ++rule->countshow;
-  openCollapsible(*ads_.adsAdmobMy, substitute);
+  bnIsCl = true;
+  const auto show = std::make_shared<CollapsibleShow>(substitute);
+  const bool isUp = ads_.adsAdmobMy->showCollapseBanner(
+      request.placement, bnPlReplace, static_cast<int>(request.position), static_cast<int>(request.width),
+      request.dxCenter, ads_.owned([this, show](AD_State state) { onCollapsibleState(*show, state); }));
+  if (isUp) {
+    hideBanner(false);
+  } else if (!show->failed) {
+    askNormal(substitute, NormalRole::StandIn);
+  }
   return true;
 }
 
-void BannerAds::openCollapsible(AdsBase& admob, const BannerRequest& substitute) {
-  // Once it has failed, the normal banner is no longer a stand-in but the banner that is wanted.
-  const auto failed = std::make_shared<bool>(false);
-  const auto hear = [this, failed, substitute](AD_State state) {
-    if (state == AD_LOAD_OK) return bnIsCl ? hideBanner(false) : ads_.hideBannerCollapse();
-    if (state == AD_LOAD_FAIL && !std::exchange(*failed, true)) showBanner(substitute);
-  };
-
-  bnIsCl = true;
-  const BannerRequest request = collapsible_;
-  if (admob.showCollapseBanner(request.placement, substitute.placement, static_cast<int>(request.position),
-                               static_cast<int>(request.width), request.dxCenter, ads_.owned(hear))) {
-    hideBanner(false);
-  } else if (!*failed) {
-    showBanner(substitute);
-    bnIsCl = true;
-  }
+void BannerAds::onCollapsibleState(CollapsibleShow& show, AD_State state) {
+  // A normal request since then leaves the collapsible banner unwanted.
+  if (state == AD_LOAD_OK) return bnIsCl ? hideBanner(false) : ads_.hideBannerCollapse();
+  if (state == AD_LOAD_FAIL && !std::exchange(show.failed, true)) showBanner(show.substitute);
 }
 
 void BannerAds::loadBannerCollapse(const std::string& name, int dfFlagShow, int lvShow) {

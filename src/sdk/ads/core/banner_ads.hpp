@@ -40,12 +40,21 @@ class BannerAds {
 
  private:
   enum class LoadStatus { Failing, Neutral, Loaded };
+  /// A normal banner that stands in for a collapsible one leaves that one wanted.
+  enum class NormalRole { Wanted, StandIn };
+
+  /// One collapsible request: the normal banner that stands in for it, which is the banner wanted once it has failed.
+  struct CollapsibleShow {
+    BannerRequest substitute;
+    bool failed = false;
+  };
 
   void hideBackdrop() const;
   void initMyBanner();
+  void askNormal(BannerRequest request, NormalRole role);
   void showBNCircle(const BannerRequest& request);
   void onBannerState(const BannerRequest& request, AD_State state);
-  void openCollapsible(AdsBase& admob, const BannerRequest& substitute);
+  void onCollapsibleState(CollapsibleShow& show, AD_State state);
   engine::Routine reloadBanner();
   void checkReload();
 

@@ -43,6 +43,7 @@ class AdsMax : public NetworkAdapter {
   void applyWidth(const std::string& unitId);
   void onBannerEvent(const AdEvent& event, AdPlacementBanner& record);
   void onBannerLoaded(const std::string& unitId, AdPlacementBanner& record);
+  void onBannerLoadFailed(AdPlacementBanner& record);
 
   BannerPosition bnCurrPos = BannerPosition::BottomCenter;
   bool isBnCreate = false;

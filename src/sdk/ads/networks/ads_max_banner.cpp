@@ -108,22 +108,28 @@ void AdsMax::applyWidth(const std::string& unitId) {
 
 void AdsMax::onBannerEvent(const AdEvent& event, AdPlacementBanner& record) {
   using enum AdEvent::Kind;
-  AdsHelper* ads = advhelper.get();
-  if (!ads) return;
+  if (!advhelper) return;
+  switch (event.kind) {
+    case Loaded: return onBannerLoaded(event.adsId, record);
+    case LoadFail: return onBannerLoadFailed(record);
+    case Click:
+      if (SDKManager::Instance) SDKManager::Instance->onClickAd();
+      return;
+    case Paid:
+      FIRhelper::logEvent("show_ads_bn");
+      FIRhelper::logEvent("show_ads_bn_nm_6");
+      return;
+    default: return;
+  }
+}
 
-  if (event.kind == Loaded) onBannerLoaded(event.adsId, record);
-  if (event.kind == LoadFail) {
-    record.isloaded = false;
-    answerOnce(record.cbLoad, AD_LOAD_FAIL);
-    AdsProcessCB::Post(ads->owned([ads, type = adsType] { ads->onBannerLoadFail(type); }), kFailureNoticeSeconds);
-    // The answer may have brought the waterfall straight back here, and that banner is wanted.
-    if (!record.isloaded) hideBanner();
-  }
-  if (event.kind == Click && SDKManager::Instance) SDKManager::Instance->onClickAd();
-  if (event.kind == Paid) {
-    FIRhelper::logEvent("show_ads_bn");
-    FIRhelper::logEvent("show_ads_bn_nm_6");
-  }
+// The failed banner is withdrawn before the answer, which may ask this adapter for a new one at once.
+void AdsMax::onBannerLoadFailed(AdPlacementBanner& record) {
+  record.isloaded = false;
+  hideBanner();
+  answerOnce(record.cbLoad, AD_LOAD_FAIL);
+  AdsProcessCB::Post(advhelper->owned([ads = advhelper.get(), type = adsType] { ads->onBannerLoadFail(type); }),
+                     kFailureNoticeSeconds);
 }
 
 void AdsMax::onBannerLoaded(const std::string& unitId, AdPlacementBanner& record) {

@@ -79,6 +79,18 @@ TEST_F(BannerAdsTest, ACollapsibleBannerTakesOverFromItsSubstituteAndObeysItsRul
   EXPECT_FALSE(max->bannerUp);
 }
 
+TEST_F(BannerAdsTest, AParkedCollapsibleBannerStandsInForTheNormalBannerLastAskedFor) {
+  prefs.setString("cf_step_banner", "cir:6");
+  startAds();
+  EXPECT_TRUE(showCollapsible());
+  showBanner();
+  run(7);
+  EXPECT_THAT(asked(), ElementsAre("6 showBanner bn_play", "0 showCollapseBanner cl_play", "6 showBanner bn_play"));
+  EXPECT_TRUE(max->bannerUp);
+  requests.callbacks[1](AD_LOAD_OK);
+  EXPECT_FALSE(max->bannerUp) << "the collapsible banner takes the place of its stand-in";
+}
+
 using AdsConfigTest = FacadeTest;
 
 TEST_F(AdsConfigTest, WhatIsSavedIsWhatTheNextStartLoads) {

@@ -106,23 +106,9 @@ bool FullScreenAds::isAnotherAdShowing(const std::string& placement, bool isFull
   return false;
 }
 
-// Only an ad that was taken is listened to. What an adapter says before it has answered waits for that answer, so that
-// the books are written before the ad can close.
-bool FullScreenAds::offer(const std::function<bool(AdCallBack)>& show, const std::function<void(AD_State)>& hear) {
-  const auto taken = std::make_shared<bool>(false);
-  const AdCallBack hearIfTaken = ads_.owned([taken, hear](AD_State state) {
-    if (*taken) hear(state);
-  });
-  return *taken = show(ads_.owned([taken, hearIfTaken](AD_State state) {
-    if (*taken) return hearIfTaken(state);
-    AdsProcessCB::Post(engine::unowned([hearIfTaken, state] { hearIfTaken(state); }));
-  }));
-}
-
 void FullScreenAds::countShown(const Request& request) {
   const bool isFull = request->isFull;
   lastShown_ = (isFull ? lastFull_ : lastGift_) = request;
-  request->statusAds2 = 1;
   watchForMissingCallback(request);
 
   // A rewarded ad is already in the count that its partner events carry; an interstitial is not.
@@ -211,21 +197,9 @@ void FullScreenAds::onFirstAdState(const Request& request, AD_State state) {
   finishOneAd(*request, state);
 }
 
-void FullScreenAds::onSecondAdState(const Request& request, AD_State state) {
-  if (state == AD_SHOW) request->cb(AD_SHOW2);
-  if (state != AD_SHOW_FAIL && state != AD_CLOSE) return;
-
-  if (request->isFull) request->isCallMissCB = true;
-  ads_.statuschekAdsFullErr = 0;
-  closeWaitOverlay();
-  onclickCloseFullGift({.isFull = request->isFull, .isFull2 = true});
-  SdkUtil::logd("ads full {} helper showFull2Circle callback call close = {}", request->placement, state);
-  finishOneAd(*request, state == AD_CLOSE ? AD_CLOSE2 : AD_SHOW_FAIL2);
-}
-
 // The caller hears only the close that leaves the screen free.
 void FullScreenAds::finishOneAd(ShowRequest& request, AD_State state) {
-  if (--request.statusAds2 != 0) return;
+  if (request.statusAds2() > 0) return;
   ads_.setIsAdsShowing(false);
   request.cb(state);
 }

@@ -1,6 +1,7 @@
 #include "sdk/ads/core/full_screen_ads.hpp"
 #include "sdk/ads/core/rule_text.hpp"
 #include "sdk/analytics/fir_helper.hpp"
+#include "sdk/shell/sdk_manager.hpp"
 #include "sdk/shell/sdk_util.hpp"
 
 namespace zuvizi::sdk {
@@ -77,7 +78,6 @@ void FullScreenAds::showFull2(const Request& request, SecondAdTime time) {
     logIfOffline("show_ads_full2_fail_not_con");
     return loadFull2(placement, level);
   }
-  ++request->statusAds2;
   pacing_.deltaloverCountFull = pacing_.deltaloverCountFull2 = 0;
   if (request->isFull) watchForMissingCallback(request);
   AdsHelper::CBShowFullGift()(1);
@@ -100,10 +100,10 @@ bool FullScreenAds::showFull2Circle(const Request& request, const std::string& p
       return adapter->showNativeFull(placement, true, kNativeCloseSeconds(), together ? kSecondAdDelayMillis : 0,
                                      request->isautoClosentfullwhenClick, cb);
     };
-    if (!offer(show, [this, request](AD_State state) { onSecondAdState(request, state); })) return false;
-
-    // A pair counts as one ad on the screen.
-    ads_.setIsAdsShowing(false);
+    if (!ShowRequest::offer(request, show,
+                            ads_.owned([this, request](AD_State state) { onSecondAdState(request, state); }))) {
+      return false;
+    }
     whenShowFullOk(*request, true);
     FIRhelper::logEvent("show_ads_full2");
     FIRhelper::logEvent(ad->event);
@@ -115,6 +115,19 @@ bool FullScreenAds::showFull2Circle(const Request& request, const std::string& p
   // The native ads get a second turn, since an adapter may hold another one.
   return std::ranges::any_of(std::array{kAdmobNativeFull, kMaxNativeFull},
                              [&](int id) { return holds(waterfall, id) && offerId(id); });
+}
+
+// The caller hears the second ad's show, and its close only when that one closes last.
+void FullScreenAds::onSecondAdState(const Request& request, AD_State state) {
+  if (state == AD_SHOW) request->cb(AD_SHOW2);
+  if (state != AD_SHOW_FAIL && state != AD_CLOSE) return;
+
+  if (request->isFull) request->isCallMissCB = true;
+  ads_.statuschekAdsFullErr = 0;
+  if (SDKManager::Instance) SDKManager::Instance->closeWaitShowFull();
+  onclickCloseFullGift({.isFull = request->isFull, .isFull2 = true});
+  SdkUtil::logd("ads full {} helper showFull2Circle callback call close = {}", request->placement, state);
+  finishOneAd(*request, state == AD_CLOSE ? AD_CLOSE2 : AD_SHOW_FAIL2);
 }
 
 std::string FullScreenAds::full2WillShow(const std::string& placement, int level) {

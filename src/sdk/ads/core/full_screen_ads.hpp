@@ -71,15 +71,13 @@ class FullScreenAds {
   bool isAnotherAdShowing(const std::string& placement, bool isFull);
   void subCountShowFull();
   void subCountShowGift();
-  void countShown(const Request& request);
   void addToLifetimeCount(const engine::Stored<int>& count, const engine::Stored<int>& forPartners) const;
   void checkLogVipAds() const;
   static void logCountTotal();
   void showTransFullGift();
+  static void closeWaitOverlay();
   void hideTransition() const;
   void standDownWatchdogs(ShowRequest& request);
-  void onFirstAdState(const Request& request, AD_State state);
-  void finishOneAd(ShowRequest& request, AD_State state);
   void watchForMissingCallback(const Request& request);
   void logIfOffline(const char* event) const;
 
@@ -92,7 +90,10 @@ class FullScreenAds {
   void whenShowFullOk(const ShowRequest& request, bool isShow2);
   void loadFullCircle(const std::string& placement, int level);
 
-  // Second interstitials.
+  // A request's ads on the screen, and second interstitials.
+  void countShown(const Request& request);
+  void onFirstAdState(const Request& request, AD_State state);
+  void finishOneAd(ShowRequest& request, AD_State state);
   void showFull2(const Request& request, SecondAdTime time);
   bool showFull2Circle(const Request& request, const std::string& placement, SecondAdTime time);
   void onSecondAdState(const Request& request, AD_State state);

@@ -3,11 +3,8 @@
 #include "engine/engine.hpp"
 #include "sdk/ads/core/ads_process_cb.hpp"
 #include "sdk/ads/core/rule_text.hpp"
-#include "sdk/analytics/adjust_helper.hpp"
-#include "sdk/analytics/analytic_common_param.hpp"
 #include "sdk/analytics/apps_flyer_helper_script.hpp"
 #include "sdk/analytics/fir_helper.hpp"
-#include "sdk/analytics/log_event_api.hpp"
 #include "sdk/platform/game_helper.hpp"
 #include "sdk/shell/sdk_manager.hpp"
 #include "sdk/shell/sdk_util.hpp"
@@ -48,10 +45,6 @@ void waitCheckCbFullErr(ShowRequest& request) {
 void waitCheckCbGiftErr(ShowRequest& request) {
   SdkUtil::logd("ads helper waitCheckCbGiftErr 0");
   reportMissingCallback(request, "ads helper waitCheckCbGiftErr gift");
-}
-
-void closeWaitOverlay() {
-  if (SDKManager::Instance) SDKManager::Instance->closeWaitShowFull();
 }
 
 }  // namespace
@@ -104,35 +97,6 @@ bool FullScreenAds::isAnotherAdShowing(const std::string& placement, bool isFull
                 placement, isFull ? "showFull" : "showGift");
   ads_.setIsAdsShowing(false);
   return false;
-}
-
-// Only an ad that was taken is listened to. What an adapter says before it has answered waits for that answer, so that
-// the books are written before the ad can close.
-bool FullScreenAds::offer(const std::function<bool(AdCallBack)>& show, const std::function<void(AD_State)>& hear) {
-  const auto taken = std::make_shared<bool>(false);
-  const AdCallBack hearIfTaken = ads_.owned([taken, hear](AD_State state) {
-    if (*taken) hear(state);
-  });
-  return *taken = show(ads_.owned([taken, hearIfTaken](AD_State state) {
-    if (*taken) return hearIfTaken(state);
-    AdsProcessCB::Post(engine::unowned([hearIfTaken, state] { hearIfTaken(state); }));
-  }));
-}
-
-void FullScreenAds::countShown(const Request& request) {
-  const bool isFull = request->isFull;
-  lastShown_ = (isFull ? lastFull_ : lastGift_) = request;
-  request->statusAds2 = 1;
-  watchForMissingCallback(request);
-
-  // A rewarded ad is already in the count that its partner events carry; an interstitial is not.
-  if (!isFull) addToLifetimeCount(kGiftsShown, AnalyticCommonParam::countShowAdsGift);
-  AdjustHelper::LogEvent(isFull ? AdjustEventName::AdsFull : AdjustEventName::AdsGift);
-  AdjustHelper::LogEvent(AdjustEventName::AdsTotal);
-  Myapi::LogEventApi::Instance().LogAds(isFull ? AdsTypeLog::Interstitial : AdsTypeLog::Reward, request->placement);
-  showFull2(request, SecondAdTime::With);
-  if (isFull) addToLifetimeCount(kFullsShown, AnalyticCommonParam::countShowAdsFull);
-  AdsHelper::CBShowFullGift()(isFull ? 1 : 2);
 }
 
 void FullScreenAds::addToLifetimeCount(const engine::Stored<int>& count, const engine::Stored<int>& forPartners) const {
@@ -194,40 +158,13 @@ void FullScreenAds::failLastShow() {
   request->cb(AD_SHOW_FAIL);
 }
 
+void FullScreenAds::closeWaitOverlay() {
+  if (SDKManager::Instance) SDKManager::Instance->closeWaitShowFull();
+}
+
 void FullScreenAds::standDownWatchdogs(ShowRequest& request) {
   request.isCallMissCB = true;
   (request.isFull ? ads_.statuschekAdsFullErr : ads_.statuschekAdsGiftErr) = 0;
-}
-
-void FullScreenAds::onFirstAdState(const Request& request, AD_State state) {
-  const bool ended = state == AD_SHOW_FAIL || state == AD_CLOSE;
-  if (request->isFull && (ended || state == AD_SHOW)) closeWaitOverlay();
-  if (state == AD_SHOW) hideTransition();
-  if (!ended) return request->cb(state);
-
-  standDownWatchdogs(*request);
-  onclickCloseFullGift({request->isFull, false, request->setsTimes(), request->isReplaceimgtime});
-  showFull2(request, SecondAdTime::After);
-  finishOneAd(*request, state);
-}
-
-void FullScreenAds::onSecondAdState(const Request& request, AD_State state) {
-  if (state == AD_SHOW) request->cb(AD_SHOW2);
-  if (state != AD_SHOW_FAIL && state != AD_CLOSE) return;
-
-  if (request->isFull) request->isCallMissCB = true;
-  ads_.statuschekAdsFullErr = 0;
-  closeWaitOverlay();
-  onclickCloseFullGift({.isFull = request->isFull, .isFull2 = true});
-  SdkUtil::logd("ads full {} helper showFull2Circle callback call close = {}", request->placement, state);
-  finishOneAd(*request, state == AD_CLOSE ? AD_CLOSE2 : AD_SHOW_FAIL2);
-}
-
-// The caller hears only the close that leaves the screen free.
-void FullScreenAds::finishOneAd(ShowRequest& request, AD_State state) {
-  if (--request.statusAds2 != 0) return;
-  ads_.setIsAdsShowing(false);
-  request.cb(state);
 }
 
 void FullScreenAds::watchForMissingCallback(const Request& request) {

@@ -8,30 +8,12 @@
 #include "sdk/ads/core/ad_gates.hpp"
 #include "sdk/ads/core/ad_networks.hpp"
 #include "sdk/ads/core/ads_helper.hpp"
+#include "sdk/ads/core/show_request.hpp"
 
 namespace zuvizi::sdk {
 
 /// Which ad answers an interstitial request.
 enum class FullKind { Waterfall, AdmobNative, LowFloor, MaxNative, AnyLighter };
-
-/// One request to show a full-screen ad, from its gates until the last of its ads has closed.
-struct ShowRequest {
-  std::string placement;
-  int level = 0;
-  AdCallBack cb;
-  bool isFull = true;  ///< An interstitial, not a rewarded ad.
-  bool isAllowShow2 = false;
-  bool isShowLoad = true;  ///< The shell's wait overlay covers the game while the ad opens.
-  bool ischecknumover = false;
-  bool isautoClosentfullwhenClick = true;
-  int typeShowOnPlaying = 0;      ///< Above 0 during play. 2 also leaves the spacing untouched.
-  bool isReplaceimgtime = false;  ///< A lighter ad stands in for an interstitial that is not due yet.
-
-  int statusAds2 = 0;         ///< Its ads that have yet to close.
-  bool isCallMissCB = false;  ///< An ad has closed, or the watchdog has spoken.
-
-  bool setsTimes() const { return typeShowOnPlaying != 2; }
-};
 
 /// Which of the spacings start again as an ad closes.
 struct AdClose {
@@ -87,18 +69,15 @@ class FullScreenAds {
   void repairFirstLaunch(std::int64_t now);
   bool areInterstitialsOff() const;
   bool isAnotherAdShowing(const std::string& placement, bool isFull);
-  bool offer(const std::function<bool(AdCallBack)>& show, const std::function<void(AD_State)>& hear);
   void subCountShowFull();
   void subCountShowGift();
-  void countShown(const Request& request);
   void addToLifetimeCount(const engine::Stored<int>& count, const engine::Stored<int>& forPartners) const;
   void checkLogVipAds() const;
   static void logCountTotal();
   void showTransFullGift();
+  static void closeWaitOverlay();
   void hideTransition() const;
   void standDownWatchdogs(ShowRequest& request);
-  void onFirstAdState(const Request& request, AD_State state);
-  void finishOneAd(ShowRequest& request, AD_State state);
   void watchForMissingCallback(const Request& request);
   void logIfOffline(const char* event) const;
 
@@ -111,7 +90,10 @@ class FullScreenAds {
   void whenShowFullOk(const ShowRequest& request, bool isShow2);
   void loadFullCircle(const std::string& placement, int level);
 
-  // Second interstitials.
+  // A request's ads on the screen, and second interstitials.
+  void countShown(const Request& request);
+  void onFirstAdState(const Request& request, AD_State state);
+  void finishOneAd(ShowRequest& request, AD_State state);
   void showFull2(const Request& request, SecondAdTime time);
   bool showFull2Circle(const Request& request, const std::string& placement, SecondAdTime time);
   void onSecondAdState(const Request& request, AD_State state);

@@ -142,7 +142,10 @@ bool FullScreenAds::offerFull(const Request& request, int id, bool isDelayShow) 
     return isNative ? adapter->showNativeFull(placement, false, kNativeCloseSeconds(), 0, true, cb)
                     : adapter->showFull(placement, false, isDelayShow ? kFirstAdDelaySeconds : 0, cb);
   };
-  if (!offer(show, [this, request](AD_State state) { onFirstAdState(request, state); })) return false;
+  if (!ShowRequest::offer(request, show,
+                          ads_.owned([this, request](AD_State state) { onFirstAdState(request, state); }))) {
+    return false;
+  }
 
   subCountShowFull();
   nameShowFullGift = adapter->fullAdNetwork;
@@ -160,7 +163,7 @@ bool FullScreenAds::offerFull(const Request& request, int id, bool isDelayShow) 
 
 void FullScreenAds::whenShowFullOk(const ShowRequest& request, bool isShow2) {
   ads_.isShowFulled = true;
-  ads_.setIsAdsShowing(true);
+  if (!isShow2) ads_.setIsAdsShowing(true);  // A pair holds one place among the ads showing.
   showTransFullGift();
   const std::int64_t now = GameHelper::CurrentTimeMilisReal();
   if (request.setsTimes()) {

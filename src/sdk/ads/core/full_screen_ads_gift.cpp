@@ -69,7 +69,10 @@ bool FullScreenAds::showGiftCircle(const Request& request, float timeDelay) {
 
 bool FullScreenAds::offerGift(const Request& request, AdsBase& adapter, float timeDelay, bool isHighPriority) {
   const auto show = [&](AdCallBack cb) { return adapter.showGift(request->placement, timeDelay, cb); };
-  if (!offer(show, [this, request](AD_State state) { onFirstAdState(request, state); })) return false;
+  if (!ShowRequest::offer(request, show,
+                          ads_.owned([this, request](AD_State state) { onFirstAdState(request, state); }))) {
+    return false;
+  }
 
   subCountShowGift();
   nameShowFullGift = adapter.giftAdNetwork;

@@ -42,11 +42,11 @@ AdPlacementFull* FullScreenCycle::find(const std::string& placement, bool is4Sho
 void FullScreenCycle::load(const std::string& placement, AdCallBack cb) {
   AdPlacementFull* record = find(placement, false);
   if (!record) return cb(AD_LOAD_FAIL);
-  if (record->isloaded && !progress(*record).onScreen) record->isloaded = network_.stillHolds(rules_.format, *record);
+  if (record->isloaded && !isOnScreen(*record)) record->isloaded = network_.stillHolds(rules_.format, *record);
   if (record->isLoading || record->isloaded) return;
 
   takeLadderIsNew();
-  ++progress(*record).loadNumber;
+  ++loadTicket(*record);
   record->cbLoad = std::move(cb);
   record->countLoad = 0;
   record->adECPM.idxCurrEcpm = 0;
@@ -68,7 +68,7 @@ bool FullScreenCycle::takeLadderIsNew() { return rules_.ladderIsNew && std::exch
 
 void FullScreenCycle::onLoaded(AdPlacementFull& record) {
   takeLadderIsNew();
-  ++progress(record).loadNumber;
+  ++loadTicket(record);
   record.countLoad = 0;
   record.isLoading = false;
   record.isloaded = true;
@@ -85,8 +85,8 @@ void FullScreenCycle::onLoadFailed(AdPlacementFull& record) {
   }
 
   // The record is idle meanwhile, so a newer load may overtake this one.
-  const auto retry = [this, failed = Record(record), loadNumber = progress(record).loadNumber] {
-    if (!failed || progress(*failed).loadNumber != loadNumber) return;
+  const auto retry = [this, failed = Record(record), ticket = loadTicket(record)] {
+    if (!failed || loadTicket(*failed) != ticket) return;
     ++failed->countLoad;
     tryLoad(*failed);
   };
@@ -116,59 +116,60 @@ void FullScreenCycle::clear(const std::string& placement) {
 
 AdPlacementFull* FullScreenCycle::findToShow(const std::string& placement, bool isShow2) {
   AdPlacementFull* found = find(placement, true);
-  if (!found || !isShow2 || !progress(*found).onScreen) return found;
+  if (!found || !isShow2 || !isOnScreen(*found)) return found;
 
   // The first ad of the pair still counts as loaded, and must not be taken for the second as well.
   found = nullptr;
   if (rules_.format == AdFormat::Open) return found;  // One placement never stands in for another there.
   for (AdPlacementFull& other : records()) {
-    if (other.isloaded && !progress(other).onScreen) found = &other;
+    if (other.isloaded && !isOnScreen(other)) found = &other;
   }
   return found;
 }
 
 bool FullScreenCycle::show(const std::string& placement, const ShowOptions& options, AdCallBack cb) {
   AdPlacementFull* record = findToShow(placement, options.isShow2);
-  if (!record) return false;
-  // An ad on the screen keeps its callback unless the network really takes another, so that is asked at once.
-  bool& onScreen = progress(*record).onScreen;
-  if (!onScreen) record->cbShow = nullptr;
-  if (loaded(*record) == AdsBase::kNotLoaded) return false;
-
+  if (!record || loaded(*record) == AdsBase::kNotLoaded) return false;
   record->countLoad = 0;
-  if (options.delaySeconds > 0 && !onScreen) {
-    showLater(*record, options);
-  } else if (!network_.requestShow(rules_.format, *record, options)) {
+  if (!ask(*record, options)) {
     record->isloaded = false;
     return false;
   }
-  onScreen = true;
-  record->cbShow = std::move(cb);
-  if (rules_.unloadsAtShow) record->isloaded = false;
-  if (isGift()) adapter_.isRewardCom = false;
+  beginShow(*record, std::move(cb));
   return true;
 }
 
-void FullScreenCycle::showLater(AdPlacementFull& record, const ShowOptions& options) {
-  const auto ask = [this, chosen = Record(record), options] {
+// An ad that is on the screen already is asked again at once: its callback stays unless the network takes the request.
+bool FullScreenCycle::ask(AdPlacementFull& record, const ShowOptions& options) {
+  if (options.delaySeconds <= 0 || isOnScreen(record)) return network_.requestShow(rules_.format, record, options);
+
+  const auto askLater = [this, chosen = Record(record), options] {
     if (!chosen || network_.requestShow(rules_.format, *chosen, options)) return;
     onShowFailed(*chosen);
-    chosen->cbShow = nullptr;  // The network may report the same failure again.
     announceClose(chosen->placement);
   };
-  AdsProcessCB::Post(owned(ask), options.delaySeconds);
+  AdsProcessCB::Post(owned(askLater), options.delaySeconds);
+  return true;
+}
+
+void FullScreenCycle::beginShow(AdPlacementFull& record, AdCallBack cb) {
+  // Held until the ad is over, even by a caller that has gone or never listened.
+  record.cbShow = engine::unowned([cb = std::move(cb)](AD_State state) { cb(state); });
+  if (rules_.unloadsAtShow) record.isloaded = false;
+  if (isGift()) adapter_.isRewardCom = false;
 }
 
 void FullScreenCycle::endShow(AdPlacementFull& record) {
-  progress(record).onScreen = false;
   record.isLoading = record.isloaded = false;
-  if (record.cbShow && adapter_.advhelper) adapter_.advhelper->onCloseFullGift(!isGift());
+  if (isOnScreen(record) && adapter_.advhelper) adapter_.advhelper->onCloseFullGift(!isGift());
 }
 
+// The network may report the same failure again, or close what it could not show: the caller has heard the end.
 void FullScreenCycle::onShowFailed(AdPlacementFull& record) {
   endShow(record);
   if (isGift()) tell(record, AD_REWARD_FAIL);
   tell(record, AD_SHOW_FAIL);
+  record.cbShow = nullptr;
 }
 
 void FullScreenCycle::onDismissed(AdPlacementFull& record) {

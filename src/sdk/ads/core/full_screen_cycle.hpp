@@ -47,6 +47,7 @@ class FullScreenNetwork {
 };
 
 /// The life of an adapter's ads of one full-screen format: down the ladder until a rung fills, then shown, then over.
+/// A record is on the screen while it holds a show callback.
 class FullScreenCycle : public engine::Tracked {
  public:
   FullScreenCycle(AdsBase& adapter, FullScreenNetwork& network, const FullScreenRules& rules)
@@ -65,23 +66,20 @@ class FullScreenCycle : public engine::Tracked {
   void handle(const platform::AdEvent& event);
 
  private:
-  /// What the records themselves do not keep.
-  struct Progress {
-    int loadNumber = 0;
-    bool onScreen = false;
-  };
-
   bool isGift() const { return rules_.format == platform::AdFormat::Gift; }
   PlacementMap<AdPlacementFull>& records();
   AdPlacementFull* find(const std::string& placement, bool is4Show);
   AdPlacementFull* findToShow(const std::string& placement, bool isShow2);
-  Progress& progress(const AdPlacementFull& record) { return progress_[record.placement]; }
+  static bool isOnScreen(const AdPlacementFull& record) { return static_cast<bool>(record.cbShow); }
+  /// A retry holds the ticket of its load, and is dropped once a newer load has begun.
+  int& loadTicket(const AdPlacementFull& record) { return loadTickets_[record.placement]; }
   int loaded(AdPlacementFull& record);
   bool takeLadderIsNew();
 
   void onLoaded(AdPlacementFull& record);
   void onLoadFailed(AdPlacementFull& record);
-  void showLater(AdPlacementFull& record, const ShowOptions& options);
+  bool ask(AdPlacementFull& record, const ShowOptions& options);
+  void beginShow(AdPlacementFull& record, AdCallBack cb);
   void onShowFailed(AdPlacementFull& record);
   void onDismissed(AdPlacementFull& record);
   void endShow(AdPlacementFull& record);
@@ -91,7 +89,7 @@ class FullScreenCycle : public engine::Tracked {
   AdsBase& adapter_;
   FullScreenNetwork& network_;
   FullScreenRules rules_;
-  std::map<std::string, Progress> progress_;
+  std::map<std::string, int> loadTickets_;
 };
 
 }  // namespace zuvizi::sdk

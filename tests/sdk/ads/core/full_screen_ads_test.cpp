@@ -212,6 +212,26 @@ TEST_F(FullScreenAdsTest, TheCallerOfAPairHearsOnlyTheLastClose) {
   }
 }
 
+TEST_F(FullScreenAdsTest, AnEndThatANetworkReportsTwiceClosesItsAdOnce) {
+  prefs.setInt("cf_full2TypeShow", 4);
+  startAds();
+  admob->hasNative = true;
+  ads->levelCurr4Full = 1;
+  ASSERT_TRUE(showFull());
+  const AdCallBack first = requests.callbacks.at(0);
+  first(AD_SHOW_FAIL);
+  first(AD_CLOSE);
+  ASSERT_EQ(requests.callbacks.size(), 2u) << "one second ad, after the first";
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_EQ(ads->count4AdShowing, 1);
+
+  requests.callbacks.at(1)(AD_CLOSE);
+  requests.callbacks.at(1)(AD_CLOSE);
+  run(3.5);
+  EXPECT_THAT(heard, ElementsAre(AD_CLOSE2));
+  EXPECT_EQ(ads->count4AdShowing, 0);
+}
+
 TEST_F(FullScreenAdsTest, AMissingSecondAdLeavesTheFirstOneOnTheBooks) {
   prefs.setInt("cf_full2TypeShow", 3);
   startAds();

@@ -1,6 +1,12 @@
+// A request's ads from the moment that its first ad is taken: a second with it or after it, and the one close that
+// answers the caller. Loading and choosing the second ads is here too.
+
 #include "sdk/ads/core/full_screen_ads.hpp"
 #include "sdk/ads/core/rule_text.hpp"
+#include "sdk/analytics/adjust_helper.hpp"
+#include "sdk/analytics/analytic_common_param.hpp"
 #include "sdk/analytics/fir_helper.hpp"
+#include "sdk/analytics/log_event_api.hpp"
 #include "sdk/shell/sdk_util.hpp"
 
 namespace zuvizi::sdk {
@@ -55,6 +61,40 @@ bool holds(const Waterfall& waterfall, int id) {
 
 }  // namespace
 
+void FullScreenAds::countShown(const Request& request) {
+  const bool isFull = request->isFull;
+  lastShown_ = (isFull ? lastFull_ : lastGift_) = request;
+  watchForMissingCallback(request);
+
+  // A rewarded ad is already in the count that its partner events carry; an interstitial is not.
+  if (!isFull) addToLifetimeCount(kGiftsShown, AnalyticCommonParam::countShowAdsGift);
+  AdjustHelper::LogEvent(isFull ? AdjustEventName::AdsFull : AdjustEventName::AdsGift);
+  AdjustHelper::LogEvent(AdjustEventName::AdsTotal);
+  Myapi::LogEventApi::Instance().LogAds(isFull ? AdsTypeLog::Interstitial : AdsTypeLog::Reward, request->placement);
+  showFull2(request, SecondAdTime::With);
+  if (isFull) addToLifetimeCount(kFullsShown, AnalyticCommonParam::countShowAdsFull);
+  AdsHelper::CBShowFullGift()(isFull ? 1 : 2);
+}
+
+void FullScreenAds::onFirstAdState(const Request& request, AD_State state) {
+  const bool ended = state == AD_SHOW_FAIL || state == AD_CLOSE;
+  if (request->isFull && (ended || state == AD_SHOW)) closeWaitOverlay();
+  if (state == AD_SHOW) hideTransition();
+  if (!ended) return request->cb(state);
+
+  standDownWatchdogs(*request);
+  onclickCloseFullGift({request->isFull, false, request->setsTimes(), request->isReplaceimgtime});
+  showFull2(request, SecondAdTime::After);
+  finishOneAd(*request, state);
+}
+
+// The caller hears only the close that leaves the screen free.
+void FullScreenAds::finishOneAd(ShowRequest& request, AD_State state) {
+  if (request.statusAds2() > 0) return;
+  ads_.setIsAdsShowing(false);
+  request.cb(state);
+}
+
 // Whatever goes wrong here, the first ad's request goes on as if there were no second ads.
 void FullScreenAds::showFull2(const Request& request, SecondAdTime time) {
   if (!request->isAllowShow2 || secondAdTime(config_.full2TypeShow, request->isFull) != time) return;
@@ -77,7 +117,6 @@ void FullScreenAds::showFull2(const Request& request, SecondAdTime time) {
     logIfOffline("show_ads_full2_fail_not_con");
     return loadFull2(placement, level);
   }
-  ++request->statusAds2;
   pacing_.deltaloverCountFull = pacing_.deltaloverCountFull2 = 0;
   if (request->isFull) watchForMissingCallback(request);
   AdsHelper::CBShowFullGift()(1);
@@ -100,10 +139,10 @@ bool FullScreenAds::showFull2Circle(const Request& request, const std::string& p
       return adapter->showNativeFull(placement, true, kNativeCloseSeconds(), together ? kSecondAdDelayMillis : 0,
                                      request->isautoClosentfullwhenClick, cb);
     };
-    if (!offer(show, [this, request](AD_State state) { onSecondAdState(request, state); })) return false;
-
-    // A pair counts as one ad on the screen.
-    ads_.setIsAdsShowing(false);
+    if (!ShowRequest::offer(request, show,
+                            ads_.owned([this, request](AD_State state) { onSecondAdState(request, state); }))) {
+      return false;
+    }
     whenShowFullOk(*request, true);
     FIRhelper::logEvent("show_ads_full2");
     FIRhelper::logEvent(ad->event);
@@ -115,6 +154,19 @@ bool FullScreenAds::showFull2Circle(const Request& request, const std::string& p
   // The native ads get a second turn, since an adapter may hold another one.
   return std::ranges::any_of(std::array{kAdmobNativeFull, kMaxNativeFull},
                              [&](int id) { return holds(waterfall, id) && offerId(id); });
+}
+
+// The caller hears the second ad's show, and its close only when that one closes last.
+void FullScreenAds::onSecondAdState(const Request& request, AD_State state) {
+  if (state == AD_SHOW) request->cb(AD_SHOW2);
+  if (state != AD_SHOW_FAIL && state != AD_CLOSE) return;
+
+  if (request->isFull) request->isCallMissCB = true;
+  ads_.statuschekAdsFullErr = 0;
+  closeWaitOverlay();
+  onclickCloseFullGift({.isFull = request->isFull, .isFull2 = true});
+  SdkUtil::logd("ads full {} helper showFull2Circle callback call close = {}", request->placement, state);
+  finishOneAd(*request, state == AD_CLOSE ? AD_CLOSE2 : AD_SHOW_FAIL2);
 }
 
 std::string FullScreenAds::full2WillShow(const std::string& placement, int level) {

@@ -23,6 +23,20 @@ using testing::Not;
 
 std::string aPicture() { return engine::encodePng(engine::Bitmap(4, 4, engine::kWhite)); }
 
+/// A native ad of just these parts.
+class PartsAd final : public platform::NativeAd {
+ public:
+  explicit PartsAd(platform::NativeAdAssets assets) : assets_(std::move(assets)) {}
+  const platform::NativeAdAssets& assets() const override { return assets_; }
+  void onPaid(std::function<void(const platform::PaidValue&)>) override {}
+  bool registerView() override { return true; }
+  void click() override {}
+  void destroy() override {}
+
+ private:
+  platform::NativeAdAssets assets_;
+};
+
 class AdViewsTest : public FacadeTest {
  protected:
   AdViewsTest() {
@@ -81,6 +95,29 @@ TEST_F(AdViewsTest, ASlotPromotesAGameUntilANetworksAdComes) {
   fill(slot);
   EXPECT_THAT(ui::visibleTexts(), IsSupersetOf({"Your ad here", "4.5"}));
   EXPECT_THAT(controls(), ElementsAre("nativeAd"));
+}
+
+TEST_F(AdViewsTest, AnAdLeavesThePartsThatItLacksAsTheyWere) {
+  AdsNativeObject& view = *addSlot().adNativeObject;
+  engine::build([&] {  // The game's card has no store or price.
+    view.storeTxt = ui::label(view.object(), "storeTxt", "", {}, ui::at({0, 0}, {100, 20}));
+    view.priceTxt = ui::label(view.object(), "priceTxt", "", {}, ui::at({0, 0}, {100, 20}));
+  });
+  const auto show = [&](platform::NativeAdAssets assets) {
+    const auto ad = std::make_shared<AdsNativeAdmob>();
+    ad->nativeAd = std::make_shared<PartsAd>(std::move(assets));
+    view.pushNativeToView("nt_main", ad, {});
+    run(0.1);
+    return std::vector<std::string>{view.advertiserTxt->text, view.storeTxt->text, view.priceTxt->text,
+                                    view.starRatingTxt->text, fmt::format("{:.2f}", view.starRatingImg->fill())};
+  };
+  using Shown = std::vector<std::string>;
+  EXPECT_EQ(show({.headline = "Bare"}), (Shown{"", "", "", "", "0.00"}));
+  EXPECT_THAT(ui::visibleTexts(), Contains("Bare"));
+  EXPECT_EQ(show({.advertiser = "Maker", .store = "Store", .price = "Free", .starRating = 4.5}),
+            (Shown{"Maker", "Store", "Free", "4.5", "0.90"}));
+  EXPECT_EQ(show({.headline = "Bare again"}), (Shown{"Maker", "Store", "Free", "4.5", "0.90"}));
+  EXPECT_EQ(show({.advertiser = "", .starRating = 0}), (Shown{"", "Store", "Free", "0.0", "0.00"}));
 }
 
 TEST_F(AdViewsTest, ALatePromotionPictureDoesNotReplaceALoadedAd) {

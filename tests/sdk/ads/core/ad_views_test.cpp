@@ -10,6 +10,7 @@
 #include "sdk/ads/core/facade_test.hpp"
 #include "sdk/ads/core/house_ads.hpp"
 #include "sdk/ads/core/loading_ads_ctr.hpp"
+#include "sdk/ads/fake_native_ad.hpp"
 
 namespace zuvizi::sdk {
 namespace {
@@ -22,20 +23,6 @@ using testing::IsSupersetOf;
 using testing::Not;
 
 std::string aPicture() { return engine::encodePng(engine::Bitmap(4, 4, engine::kWhite)); }
-
-/// A native ad of just these parts.
-class PartsAd final : public platform::NativeAd {
- public:
-  explicit PartsAd(platform::NativeAdAssets assets) : assets_(std::move(assets)) {}
-  const platform::NativeAdAssets& assets() const override { return assets_; }
-  void onPaid(std::function<void(const platform::PaidValue&)>) override {}
-  bool registerView() override { return true; }
-  void click() override {}
-  void destroy() override {}
-
- private:
-  platform::NativeAdAssets assets_;
-};
 
 class AdViewsTest : public FacadeTest {
  protected:
@@ -105,7 +92,7 @@ TEST_F(AdViewsTest, AnAdLeavesThePartsThatItLacksAsTheyWere) {
   });
   const auto show = [&](platform::NativeAdAssets assets) {
     const auto ad = std::make_shared<AdsNativeAdmob>();
-    ad->nativeAd = std::make_shared<PartsAd>(std::move(assets));
+    ad->nativeAd = std::make_shared<test::FakeNativeAd>(std::move(assets));
     view.pushNativeToView("nt_main", ad, {});
     run(0.1);
     return std::vector<std::string>{view.advertiserTxt->text, view.storeTxt->text, view.priceTxt->text,

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,12 @@
 
 namespace platform {
 
-/// What a native ad consists of. Pictures are PNG or JPEG bytes, empty when the ad has none.
+/// What a native ad consists of. Pictures are PNG or JPEG bytes, empty when the ad has none. Many ads come without the
+/// optional parts, and a view keeps what it showed there; an empty text or a rating of 0 is still a part.
 struct NativeAdAssets {
-  std::string headline, body, callToAction, advertiser, store, price;
-  double starRating = 0;  ///< Out of 5.
+  std::string headline, body, callToAction;
+  std::optional<std::string> advertiser, store, price;
+  std::optional<double> starRating;  ///< Out of 5.
   std::string adChoicesLogo, icon;
   std::vector<std::string> images;
 };

@@ -13,7 +13,6 @@
 namespace zuvizi::sdk {
 namespace {
 
-constexpr std::size_t kMostFreeNatives = 3;
 constexpr float kDrawDelaySeconds = 0.001f, kRefillDelaySeconds = 3;
 constexpr const char* kDefaultCompanion = "nt_default_more";
 
@@ -76,7 +75,7 @@ void AdmobNatives::HandleNativeAdLoaded(const Loader& loader, platform::NativeAd
   AdsNativeObject* view = waiting.adNative.get();
   if (!view) return dicMemNew[loader.placement].listAdNativeNew.push_back(native);
 
-  hold(*view, native);
+  handed_.handOut(*view, native);
   const auto draw = [view, native, name = loader.placement, cb = waiting.cbLoad] {
     view->pushNativeToView(name, native, cb);
   };
@@ -118,60 +117,25 @@ void AdmobNatives::show(const std::string& placement, AdsNativeObject* view, boo
   if (!view) return cb(AD_LOAD_FAIL);
 
   if (const AdsNativeAdmobPtr preloaded = getNativeMem(placement)) {
-    hold(*view, preloaded);
+    handed_.handOut(*view, preloaded);
     view->pushNativeToView(placement, preloaded, cb);
     return cb(AD_LOAD_OK);
   }
   view->object().setActive(isRefresh);
-  if (!isRefresh && !(listAdNativeFree.empty() && listAdNativeUse.empty())) {
-    lend(*view);
-    cb(AD_LOAD_FROM_EXIST);
-  }
+  if (!isRefresh && handed_.lend(*view)) cb(AD_LOAD_FROM_EXIST);
   load(placement, view, cb);
 }
 
-// Who holds what.
-
-void AdmobNatives::lend(AdsNativeObject& view) {
-  const AdsNativeAdmobPtr native = (listAdNativeFree.empty() ? listAdNativeUse : listAdNativeFree).front();
-  hold(view, native);
-  if (view.adNative != native) release(view);
-  view.adNative = native;
-}
-
-void AdmobNatives::hold(AdsNativeObject& view, const AdsNativeAdmobPtr& native) {
-  holds_.push_back({view, native});
-  std::erase(listAdNativeFree, native);
-  if (std::ranges::count(listAdNativeUse, native) == 0) listAdNativeUse.push_back(native);
-}
-
-bool AdmobNatives::isHeld(const AdsNativeAdmobPtr& native) const {
-  return std::ranges::count(holds_, native, &Hold::native) > 0;
-}
-
-void AdmobNatives::release(const AdsNativeObject& view) {
-  std::erase_if(holds_,
-                [&](const Hold& hold) { return !hold.view || (hold.view == &view && hold.native == view.adNative); });
-  const auto isUnheld = [this](const AdsNativeAdmobPtr& native) { return !isHeld(native); };
-  std::ranges::copy_if(listAdNativeUse, std::back_inserter(listAdNativeFree), isUnheld);
-  std::erase_if(listAdNativeUse, isUnheld);
-
-  while (listAdNativeFree.size() > kMostFreeNatives) {
-    const auto oldest = std::ranges::find_if(listAdNativeFree, isUnheld);
-    if (oldest == listAdNativeFree.end()) break;
-    (*oldest)->nativeAd->destroy();
-    listAdNativeFree.erase(oldest);
-  }
-}
+// Giving back.
 
 void AdmobNatives::free(AdsNativeObject* view) {
   if (!view) return;
-  release(*view);
+  handed_.giveBack(*view);
   std::erase_if(dicAdsNative, [&](const auto& entry) { return entry.second.adNative == view; });
 }
 
 void AdmobNatives::freeAll() {
-  std::ranges::move(std::exchange(listAdNativeUse, {}), std::back_inserter(listAdNativeFree));
+  handed_.giveBackAll();
   dicAdsNative.clear();
 }
 

@@ -3,15 +3,15 @@
 #include <deque>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "sdk/ads/admob/ads_native_admob.hpp"
+#include "sdk/ads/admob/handed_natives.hpp"
 #include "sdk/ads/core/ads_base.hpp"
 
 namespace zuvizi::sdk {
 
-/// The main AdMob adapter's native ads: preloaded, in a view, or given back and kept a while to be lent again. An ad is
-/// destroyed once at most, and never while a view holds it.
+/// The main AdMob adapter's native ads: the loads, the views that wait for them, the preloaded ads, and the ads that
+/// views have had, which `HandedNatives` keeps.
 class AdmobNatives : public engine::Tracked {
  public:
   /// A placement's companion is where the ad for its next show is preloaded.
@@ -42,10 +42,6 @@ class AdmobNatives : public engine::Tracked {
     int idxId;
     std::string unitId;
   };
-  struct Hold {
-    engine::Ref<AdsNativeObject> view;
-    AdsNativeAdmobPtr native;
-  };
 
   void HandleNativeAdLoaded(const Loader& loader, platform::NativeAdPtr ad);
   void HandleAdFailedToLoad(const Loader& loader, const std::string& message);
@@ -53,17 +49,11 @@ class AdmobNatives : public engine::Tracked {
   AdsNativeAdmobPtr getNativeMem(const std::string& placement);
   void refillLater();
 
-  void lend(AdsNativeObject& view);
-  void hold(AdsNativeObject& view, const AdsNativeAdmobPtr& native);
-  void release(const AdsNativeObject& view);
-  bool isHeld(const AdsNativeAdmobPtr& native) const;
-
   AdsBase& adapter_;
   int loaderCount_ = 0;
-  std::map<int, Object4LoadNative> dicAdsNative;  ///< By loader: the loads that a view waits for.
-  std::map<std::string, AdsNativeMemAdmob> dicMemNew;
-  std::vector<AdsNativeAdmobPtr> listAdNativeUse, listAdNativeFree;  ///< Oldest first.
-  std::vector<Hold> holds_;
+  std::map<int, Object4LoadNative> dicAdsNative;       ///< By loader: the loads that a view waits for.
+  std::map<std::string, AdsNativeMemAdmob> dicMemNew;  ///< The preloaded natives, which no view has had yet.
+  HandedNatives handed_;
 };
 
 /// Reports and counts what a native ad earned.

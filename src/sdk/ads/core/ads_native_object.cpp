@@ -19,8 +19,8 @@ void setPicture(const engine::Ref<engine::ui::Image>& image, std::string_view by
   if (image && !bytes.empty()) setPicture(image, engine::decodeTexture(bytes));
 }
 
-void setText(const engine::Ref<engine::ui::Label>& label, const std::string& text) {
-  if (label) label->text = text;
+void setText(const engine::Ref<engine::ui::Label>& label, const std::optional<std::string>& text) {
+  if (label && text) label->text = *text;
 }
 
 }  // namespace
@@ -77,8 +77,10 @@ void AdsNativeObject::pushNativeToView(const std::string& placement, std::shared
   setText(advertiserTxt, assets.advertiser);
   setText(storeTxt, assets.store);
   setText(priceTxt, assets.price);
-  setText(starRatingTxt, fmt::format("{:.1f}", assets.starRating));
-  if (starRatingImg) starRatingImg->setFill(static_cast<float>(assets.starRating / 5));
+  if (const std::optional<double> stars = assets.starRating) {
+    setText(starRatingTxt, fmt::format("{:.1f}", *stars));
+    if (starRatingImg) starRatingImg->setFill(static_cast<float>(*stars / 5));
+  }
 
   if (!adNative->nativeAd->registerView()) engine::logWarning("ads native {} could not register its view", placement);
   object().show();

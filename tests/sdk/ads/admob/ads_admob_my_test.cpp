@@ -1,6 +1,7 @@
 #include "sdk/ads/adapters_fixture.hpp"
 #include "sdk/ads/admob/ads_native_admob.hpp"
 #include "sdk/ads/core/ads_native_object.hpp"
+#include "sdk/ads/fake_native_ad.hpp"
 
 namespace test {
 namespace {
@@ -372,6 +373,74 @@ TEST_F(AdmobNative, AnAdIsDestroyedOnceAndNeverWhileAViewShowsIt) {
     ASSERT_TRUE(isIntact(steady) && isIntact(busy));
   }
   EXPECT_EQ(calls("admob", "destroyNativeAd").size(), 4u);  // Of eight, one is in use and three are kept.
+}
+
+/// Natives that load when the test says, and are paid for when it says.
+class PaidNatives final : public platform::NativeAdSdk {
+ public:
+  void load(const std::string&, Handlers handlers) override { loads_.push_back(std::move(handlers)); }
+
+  void fillAll() {
+    for (const Handlers& handlers : std::exchange(loads_, {}))
+      handlers.loaded(ads.emplace_back(std::make_shared<FakeNativeAd>()));
+  }
+
+  std::vector<std::shared_ptr<FakeNativeAd>> ads;
+
+ private:
+  std::vector<Handlers> loads_;
+};
+
+class AdmobNativeRevenue : public AdmobNative {
+ public:
+  AdmobNativeRevenue() { hub().sdks.provide<platform::NativeAdSdk>(natives); }
+
+  /// What attribution heard, in dollars.
+  std::vector<double> attributed() {
+    std::vector<double> dollars;
+    for (const Call& call : calls("appsflyer", "logAdRevenue")) dollars.push_back(call.args[2]);
+    return dollars;
+  }
+
+  std::shared_ptr<PaidNatives> natives = std::make_shared<PaidNatives>();
+};
+
+TEST_F(AdmobNativeRevenue, EveryNativeReportsItsMicrosTimesAThousandAsAdmobsType4UnderTheNativeId) {
+  show(spawn<AdsNativeObject>());
+  ads->loadNative4NextShow("menu", false);
+  natives->fillAll();
+  run(0.1);
+  ASSERT_EQ(natives->ads.size(), 2u);  // One for the view and one preloaded.
+  forgetCalls();
+
+  for (const auto& ad : natives->ads) ad->pay({.precisionType = 2, .currencyCode = "EUR", .valueMicros = 1500});
+  run(0.1);
+  const Json attribution = {"googleadmob", "GoogleAdMob", 0.0015, "EUR", {{"ad_unit", kBuiltIn}, {"ad_type", "full"}}};
+  EXPECT_EQ(argumentsOf("appsflyer", "logAdRevenue"), Json::array({attribution, attribution}));
+  const Json impression = {{"ad_platform", "admob"}, {"ad_source", "admob"}, {"ad_unit_name", kBuiltIn},
+                           {"ad_format", "full"},    {"value", 0.0015},      {"currency", "USD"}};
+  EXPECT_THAT(argumentsOf("analytics", "logEvent"),
+              IsSupersetOf({Json::array({"ad_impression", impression}), Json::array({"show_ads_nt", Json::object()}),
+                            Json::array({"show_ads_nt_0", Json::object()})}));
+  EXPECT_EQ(std::ranges::count(events(), "show_ads_nt_0"), 2);
+  EXPECT_EQ(prefs.getFloat("mem_paid_admob_ltv"), 2 * 1'500'000);  // Undivided.
+}
+
+TEST_F(AdmobNativeRevenue, TheReportedValueGrowsWithTheMicrosAndNeverWraps) {
+  show(spawn<AdsNativeObject>());
+  natives->fillAll();
+  run(0.1);
+  forgetCalls();
+  for (const std::int64_t micros :
+       {std::int64_t{0}, std::int64_t{1}, std::int64_t{1'000'000}, std::numeric_limits<std::int64_t>::max()}) {
+    natives->ads.front()->pay({.currencyCode = "USD", .valueMicros = micros});
+  }
+  const std::vector<double> dollars = attributed();
+  ASSERT_EQ(dollars.size(), 4u);
+  EXPECT_EQ(dollars[0], 0);
+  EXPECT_DOUBLE_EQ(dollars[1], 1e-6);
+  EXPECT_DOUBLE_EQ(dollars[2], 1);
+  EXPECT_GT(dollars[3], 1e7);  // Held at the largest that can be scaled.
 }
 
 }  // namespace

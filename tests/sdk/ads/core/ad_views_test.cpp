@@ -10,6 +10,7 @@
 #include "sdk/ads/core/facade_test.hpp"
 #include "sdk/ads/core/house_ads.hpp"
 #include "sdk/ads/core/loading_ads_ctr.hpp"
+#include "sdk/ads/fake_native_ad.hpp"
 
 namespace zuvizi::sdk {
 namespace {
@@ -81,6 +82,29 @@ TEST_F(AdViewsTest, ASlotPromotesAGameUntilANetworksAdComes) {
   fill(slot);
   EXPECT_THAT(ui::visibleTexts(), IsSupersetOf({"Your ad here", "4.5"}));
   EXPECT_THAT(controls(), ElementsAre("nativeAd"));
+}
+
+TEST_F(AdViewsTest, AnAdLeavesThePartsThatItLacksAsTheyWere) {
+  AdsNativeObject& view = *addSlot().adNativeObject;
+  engine::build([&] {  // The game's card has no store or price.
+    view.storeTxt = ui::label(view.object(), "storeTxt", "", {}, ui::at({0, 0}, {100, 20}));
+    view.priceTxt = ui::label(view.object(), "priceTxt", "", {}, ui::at({0, 0}, {100, 20}));
+  });
+  const auto show = [&](platform::NativeAdAssets assets) {
+    const auto ad = std::make_shared<AdsNativeAdmob>();
+    ad->nativeAd = std::make_shared<test::FakeNativeAd>(std::move(assets));
+    view.pushNativeToView("nt_main", ad, {});
+    run(0.1);
+    return std::vector<std::string>{view.advertiserTxt->text, view.storeTxt->text, view.priceTxt->text,
+                                    view.starRatingTxt->text, fmt::format("{:.2f}", view.starRatingImg->fill())};
+  };
+  using Shown = std::vector<std::string>;
+  EXPECT_EQ(show({.headline = "Bare"}), (Shown{"", "", "", "", "0.00"}));
+  EXPECT_THAT(ui::visibleTexts(), Contains("Bare"));
+  EXPECT_EQ(show({.advertiser = "Maker", .store = "Store", .price = "Free", .starRating = 4.5}),
+            (Shown{"Maker", "Store", "Free", "4.5", "0.90"}));
+  EXPECT_EQ(show({.headline = "Bare again"}), (Shown{"Maker", "Store", "Free", "4.5", "0.90"}));
+  EXPECT_EQ(show({.advertiser = "", .starRating = 0}), (Shown{"", "Store", "Free", "0.0", "0.00"}));
 }
 
 TEST_F(AdViewsTest, ALatePromotionPictureDoesNotReplaceALoadedAd) {

@@ -19,10 +19,14 @@ const std::vector<void (*)(MainScene&)> kBuilders = {
     buildBoard,
 
     // The screens.
-    buildHud, buildRewardScreens, buildShop, buildMenus,
+    buildHud,
+    buildRewardScreens,
+    buildShop,
+    buildMenus,
 
     // The room.
-    buildRoom, buildAdSpots,
+    buildRoom,
+    buildAdSpots,
 
     // The club.
     buildClub,
@@ -36,7 +40,13 @@ const std::vector<void (*)(MainScene&)> kBuilders = {
 engine::Scene mainScene() {
   const auto shared = std::make_shared<MainScene>();
   engine::Scene steps;
-  for (const auto builder : kBuilders) steps.push_back([shared, builder] { builder(*shared); });
+  for (const auto builder : kBuilders) {
+    // The room's pictures are rasterised ahead of it, a share a step.
+    for (int share = 0; builder == buildRoom && share < kRoomPictureShares; ++share) {
+      steps.push_back([share] { prepareRoomPictures(share); });
+    }
+    steps.push_back([shared, builder] { builder(*shared); });
+  }
   return steps;
 }
 

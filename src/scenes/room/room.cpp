@@ -1,5 +1,6 @@
 #include "scenes/room/room.hpp"
 
+#include "engine/assets/resources.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/render/touch_camera.hpp"
 #include "game/house/bg_controller.hpp"
@@ -20,6 +21,24 @@ namespace {
 using game::cameraTransition;
 
 const Vec2 kPosterSize{0.86f, 1.08f};
+
+/// Each share takes about as long as the others; the walls and floor repeat theirs. A picture left out of this list is
+/// rasterised when the room is built, and one that the room no longer shows costs a step only.
+struct Picture {
+  const char* sprite;
+  bool repeats;
+};
+const std::vector<Picture> kPictureShares[kRoomPictureShares] = {
+    {{"back_bar", false}},
+    {{"inlay", false}, {"window_moon", false}, {"window_stars", false}},
+    {{"parquet", true},
+     {"tiles", true},
+     {"panelling", true},
+     {"wallpaper", true},
+     {"window_round", false},
+     {"marker", false},
+     {"poster_board", false}},
+};
 
 /// In metres, and so placed that the eye is where the camera trip expects the room's view.
 Object& createRoom() {
@@ -137,3 +156,9 @@ void build(MainScene& scene) {
 }  // namespace scenes::room
 
 void scenes::buildRoom(MainScene& scene) { room::build(scene); }
+
+void scenes::prepareRoomPictures(int share) {
+  for (const auto& [sprite, repeats] : room::kPictureShares[share]) {
+    engine::loadTexture(std::string("room/") + sprite, repeats);
+  }
+}

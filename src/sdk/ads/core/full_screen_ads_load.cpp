@@ -3,7 +3,6 @@
 
 #include "sdk/ads/core/full_screen_ads.hpp"
 #include "sdk/ads/core/full_screen_ads_second.hpp"
-#include "sdk/platform/game_helper.hpp"
 #include "sdk/shell/sdk_util.hpp"
 
 namespace zuvizi::sdk {

@@ -1,10 +1,16 @@
+// The books that interstitials, second interstitials and rewarded ads keep together: the daily caps, the totals of
+// shown ads, the transition overlay, the spacings set at a close, and the watchdogs of a callback that never came. An
+// interstitial request reads from start to end in full_screen_ads_full.cpp, a rewarded one in full_screen_ads_gift.cpp.
+
 #include "sdk/ads/core/full_screen_ads.hpp"
 
 #include "engine/engine.hpp"
 #include "sdk/ads/core/ads_process_cb.hpp"
 #include "sdk/ads/core/rule_text.hpp"
+#include "sdk/analytics/adjust_helper.hpp"
 #include "sdk/analytics/apps_flyer_helper_script.hpp"
 #include "sdk/analytics/fir_helper.hpp"
+#include "sdk/analytics/log_event_api.hpp"
 #include "sdk/platform/game_helper.hpp"
 #include "sdk/shell/sdk_manager.hpp"
 #include "sdk/shell/sdk_util.hpp"
@@ -97,6 +103,18 @@ bool FullScreenAds::isAnotherAdShowing(const std::string& placement, bool isFull
                 placement, isFull ? "showFull" : "showGift");
   ads_.setIsAdsShowing(false);
   return false;
+}
+
+void FullScreenAds::setTimeShowFull() { pacing_.tFullShow = pacing_.tFullImgShow = GameHelper::CurrentTimeMilisReal(); }
+
+// The books of a request whose first ad the network has taken.
+void FullScreenAds::countShown(const Request& request) {
+  const bool isFull = request->isFull;
+  lastShown_ = (isFull ? lastFull_ : lastGift_) = request;
+  watchForMissingCallback(request);
+  AdjustHelper::LogEvent(isFull ? AdjustEventName::AdsFull : AdjustEventName::AdsGift);
+  AdjustHelper::LogEvent(AdjustEventName::AdsTotal);
+  Myapi::LogEventApi::Instance().LogAds(isFull ? AdsTypeLog::Interstitial : AdsTypeLog::Reward, request->placement);
 }
 
 void FullScreenAds::addToLifetimeCount(const engine::Stored<int>& count, const engine::Stored<int>& forPartners) const {

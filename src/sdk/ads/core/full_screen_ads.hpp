@@ -23,7 +23,10 @@ struct AdClose {
   bool isfullImgrebytime = false;
 };
 
-/// The facade's interstitials, second interstitials and rewarded ads, and the books that they keep together.
+/// The facade's interstitials, second interstitials and rewarded ads, and the books that they keep together. One
+/// interstitial request reads from `showFull` to `finishOneAd` in full_screen_ads_full.cpp, a rewarded one in
+/// full_screen_ads_gift.cpp; preloading and the choice of the next ad are in full_screen_ads_load.cpp, the shared books
+/// in full_screen_ads.cpp. Each request is a `ShowRequest`.
 class FullScreenAds {
  public:
   static constexpr engine::Stored<int> kFullsShown{"count_full_4_point"}, kGiftsShown{"count_gift_4_point"};
@@ -64,13 +67,14 @@ class FullScreenAds {
   /// How long a first ad waits when a second will follow from the same network.
   static constexpr float kFirstAdDelaySeconds = 0.1f;
 
-  // Shared.
+  // Shared books (full_screen_ads.cpp).
   AdMoment moment(int level);
   void repairFirstLaunch(std::int64_t now);
   bool areInterstitialsOff() const;
   bool isAnotherAdShowing(const std::string& placement, bool isFull);
   void subCountShowFull();
   void subCountShowGift();
+  void countShown(const Request& request);
   void addToLifetimeCount(const engine::Stored<int>& count, const engine::Stored<int>& forPartners) const;
   void checkLogVipAds() const;
   static void logCountTotal();
@@ -81,28 +85,29 @@ class FullScreenAds {
   void watchForMissingCallback(const Request& request);
   void logIfOffline(const char* event) const;
 
-  // Interstitials.
+  // An interstitial request and its second ad, in their order (full_screen_ads_full.cpp).
   bool mayInterrupt(const std::string& placement, bool isOnPlaying);
-  Waterfall waterfallOfLevel(int level) const;
-  void enterLevelStep(int level);
   bool showFullCircle(const Request& request, FullKind kind, bool isDelayShow);
   bool offerFull(const Request& request, int id, bool isDelayShow);
   void whenShowFullOk(const ShowRequest& request, bool isShow2);
-  void loadFullCircle(const std::string& placement, int level);
-
-  // A request's ads on the screen, and second interstitials.
-  void countShown(const Request& request);
   void onFirstAdState(const Request& request, AD_State state);
+  void closeFirstAd(const Request& request, AD_State state);
   void finishOneAd(ShowRequest& request, AD_State state);
   void showFull2(const Request& request, SecondAdTime time);
   bool showFull2Circle(const Request& request, const std::string& placement, SecondAdTime time);
   void onSecondAdState(const Request& request, AD_State state);
-  void loadFull2Circle(const std::string& placement, AdCallBack cb);
 
-  // Rewarded ads.
+  // Loading and choosing (full_screen_ads_load.cpp).
+  void loadFullCircle(const std::string& placement, int level);
+  void loadFull2Circle(const std::string& placement, AdCallBack cb);
+  Waterfall waterfallOfLevel(int level) const;
+  void enterLevelStep(int level);
+
+  // Rewarded ads (full_screen_ads_gift.cpp).
   AdsBase* highPriorityGift(const std::string& placement) const;
   bool showGiftCircle(const Request& request, float timeDelay);
   bool offerGift(const Request& request, AdsBase& adapter, float timeDelay, bool isHighPriority);
+  void onGiftState(const Request& request, AD_State state);
   void loadGiftCircle(const std::string& placement, int level);
 
   AdsHelper& ads_;

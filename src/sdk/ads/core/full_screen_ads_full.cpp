@@ -1,5 +1,12 @@
+// One interstitial request from start to end: the gates of `showFull`, the walk to the first loaded ad, the first ad's
+// callback, a second ad with it or after it, and the single close that answers the caller (`finishOneAd`). A rewarded
+// ad shares the steps from the first ad's close on. Preloading, and which ad a show would pick, are in
+// full_screen_ads_load.cpp; the books that all full-screen ads keep are in full_screen_ads.cpp.
+
 #include "engine/scene/world.hpp"
 #include "sdk/ads/core/full_screen_ads.hpp"
+#include "sdk/ads/core/full_screen_ads_second.hpp"
+#include "sdk/analytics/analytic_common_param.hpp"
 #include "sdk/analytics/fir_helper.hpp"
 #include "sdk/platform/game_helper.hpp"
 #include "sdk/shell/sdk_manager.hpp"
@@ -8,11 +15,12 @@
 namespace zuvizi::sdk {
 
 using namespace NetworkId;
+using namespace second_ads;
 
 namespace {
 
 constexpr engine::Stored<int> kNativeCloseSeconds{"cf_time_close_ntfull", 5};
-constexpr int kPreloadNative = 1, kPreloadLowFloor = 2;
+constexpr engine::Stored<int> kSecondNativeCloseSeconds{"cf_time_close_ntfull2", 3};
 
 NetworkList lighterAds(FullKind kind) {
   switch (kind) {
@@ -27,6 +35,10 @@ NetworkList lighterAds(FullKind kind) {
 bool refuse(const std::string& placement, const char* reason) {
   SdkUtil::logd("ads full {} helper {}", placement, reason);
   return false;
+}
+
+bool holds(const Waterfall& waterfall, int id) {
+  return std::ranges::count(waterfall.rotating, id) + std::ranges::count(waterfall.fallback, id) > 0;
 }
 
 }  // namespace
@@ -83,42 +95,10 @@ bool FullScreenAds::showFull(ShowRequest request, bool isCheckDeltaTime) {
   if (isSplash) FIRhelper::logEvent("show_ads_full_resume");
   pacing_.deltaloverCountFull = 0;
   countShown(shown);
+  showFull2(shown, SecondAdTime::With);
+  addToLifetimeCount(kFullsShown, AnalyticCommonParam::countShowAdsFull);
+  AdsHelper::CBShowFullGift()(1);
   return true;
-}
-
-bool FullScreenAds::isFullDue(const std::string& placement, bool isSplash, int level, bool isShowOnPlaying,
-                              bool ischecknumover) {
-  if (!mayInterrupt(placement, isShowOnPlaying)) return false;
-  if (ischecknumover && !isSplash && pacing_.deltaloverCountFull + 1 < chancesForFull(config_, level)) return false;
-  const Gate gate = checkShowFull(config_, pacing_, moment(level), isSplash, true);
-  return gate == Gate::Show || gate == Gate::LighterAdOnly;
-}
-
-Waterfall FullScreenAds::waterfallOfLevel(int level) const {
-  const StepLevelShowfull* step = config_.GetStepLevelShowfull(level);
-  if (!step || step->fullStepShowCircle.empty()) return networks_.interstitials();
-  return {step->fullStepShowCircle, step->fullStepShowRe};
-}
-
-// A step that shares an end with the last one goes on with its rotation.
-void FullScreenAds::enterLevelStep(int level) {
-  const StepLevelShowfull* step = config_.GetStepLevelShowfull(level);
-  if (!step || step->fullStepShowCircle.empty()) return;
-  if (step->startlevel == lvFullStepStart || step->endLevel == lvFullStepEnd) return;
-  lvFullStepStart = step->startlevel;
-  lvFullStepEnd = step->endLevel;
-  networks_.idxFullShowCircle = 0;
-}
-
-std::string FullScreenAds::fullWillShow(const std::string& placement, int level) {
-  enterLevelStep(level);
-  for (const int id : waterfallOfLevel(level).order(networks_.idxFullShowCircle)) {
-    AdsBase* adapter = networks_.getAdsFromId(id);
-    if (!adapter) continue;
-    if (id == kAdmobNativeFull && adapter->getNativeFullLoaded(placement) > 0) break;
-    if (id != kAdmobNativeFull && adapter->getFullLoaded(placement) > 0) return adapter->fullAdNetwork;
-  }
-  return {};
 }
 
 bool FullScreenAds::showFullCircle(const Request& request, FullKind kind, bool isDelayShow) {
@@ -174,55 +154,101 @@ void FullScreenAds::whenShowFullOk(const ShowRequest& request, bool isShow2) {
   if (request.isShowLoad && SDKManager::Instance) SDKManager::Instance->showWait4ShowFull();
 }
 
-void FullScreenAds::setTimeShowFull() { pacing_.tFullShow = pacing_.tFullImgShow = GameHelper::CurrentTimeMilisReal(); }
-
-void FullScreenAds::loadFull4ThisTurn(const std::string& placement, bool isSplash, int level, int typeImg,
-                                      bool ischecknumover, AdCallBack cb) {
-  if (!ads_.isinitCall) return SdkUtil::logd("ads full {} helper loadFull4ThisTurn ad not init", placement);
-  cbFullLoad = nullptr;
-  const auto fail = [&](const char* reason) {
-    SdkUtil::logd("ads full {} helper loadFull4ThisTurn {}", placement, reason);
-    cb(AD_LOAD_FAIL);
-  };
-  if (areInterstitialsOff()) return fail("is removee ads");
-  if (ischecknumover && !isSplash && pacing_.deltaloverCountFull + 1 < chancesForFull(config_, level)) {
-    return fail("2 check delta count full");
-  }
-  if (!mayPreloadFull(config_, pacing_, moment(level)) && !isSplash) return fail("lvstart");
-  if (pacing_.countFullShowOfDay <= 0) return fail("over num show of day");
-
-  SdkUtil::logd("ads full {} helper loadFull4ThisTurn load", placement);
-  cbFullLoad = cb;
-  if (networks_.interstitials().empty()) networks_.initListFull();
-  fitRotation(networks_.idxFullShowCircle, config_.fullStepShowCircle);
-  fullLoad_.begin(networks_.interstitials(), networks_.idxFullShowCircle);
-
-  AdsBase* admob = ads_.adsAdmobMy.get();
-  const bool loadsLowFloor = ads_.adsAdmobMyLower && (isSplash || (typeImg & kPreloadLowFloor));
-  if (admob && (typeImg & kPreloadNative)) admob->loadNativeFull(placement, {});
-  if (loadsLowFloor) ads_.adsAdmobMyLower->loadFull(placement, {});
-  if (typeImg > 0) return;
-
-  loadFullCircle(placement, level);
-  if (level >= config_.full2LevelStart && secondAdTime(config_.full2TypeShow, true) == SecondAdTime::With &&
-      placement != AdsBase::PLFullSplash) {
-    loadFull2(placement, level);
-  } else if (admob && !loadsLowFloor) {
-    admob->loadNativeFull(placement, {});
-  }
+// The first-ad callback of an interstitial.
+void FullScreenAds::onFirstAdState(const Request& request, AD_State state) {
+  const bool ended = state == AD_SHOW_FAIL || state == AD_CLOSE;
+  if (ended || state == AD_SHOW) closeWaitOverlay();
+  if (state == AD_SHOW) hideTransition();
+  if (!ended) return request->cb(state);
+  closeFirstAd(request, state);
 }
 
-void FullScreenAds::loadFullCircle(const std::string& placement, int level) {
-  ads_.level4ApplovinFull = level;
-  while (const auto id = fullLoad_.next(waterfallOfLevel(level))) {
-    AdsBase* adapter = networks_.getAdsFromId(*id);
-    if (!adapter) continue;
-    return adapter->loadFull(placement, ads_.owned([this, placement, level](AD_State state) {
-      if (state == AD_LOAD_OK) return answerOnce(cbFullLoad, AD_LOAD_OK);
-      loadFullCircle(placement, level);
-    }));
+// The first ad of an interstitial or a rewarded request has ended: its spacing starts, and a second ad may follow.
+void FullScreenAds::closeFirstAd(const Request& request, AD_State state) {
+  standDownWatchdogs(*request);
+  onclickCloseFullGift({request->isFull, false, request->setsTimes(), request->isReplaceimgtime});
+  showFull2(request, SecondAdTime::After);
+  finishOneAd(*request, state);
+}
+
+// The caller hears only the close that leaves the screen free.
+void FullScreenAds::finishOneAd(ShowRequest& request, AD_State state) {
+  if (request.statusAds2() > 0) return;
+  ads_.setIsAdsShowing(false);
+  request.cb(state);
+}
+
+// Whatever goes wrong here, the first ad's request goes on as if there were no second ads.
+void FullScreenAds::showFull2(const Request& request, SecondAdTime time) {
+  if (!request->isAllowShow2 || secondAdTime(config_.full2TypeShow, request->isFull) != time) return;
+  const std::string placement = secondPlacement(request->placement);
+  const auto stop = [&](const char* reason) { SdkUtil::logd("ads full {} helper showFull2 {}", placement, reason); };
+  if (areInterstitialsOff() || ads_.isRemoveAdsInterval()) return stop("is removed ads");
+  if (request->typeShowOnPlaying > 0) return stop("typeShowOnPlaying>0");
+
+  // After a close the level is that of the last interstitial, even when the ad that closed was a rewarded one.
+  if (time == SecondAdTime::With) ads_.levelCurr4Full = request->level;
+  const int level = ads_.levelCurr4Full;
+  const Gate gate = checkShowFull2(config_, pacing_, moment(level), false);
+  if (gate == Gate::LoadOnly) loadFull2(placement, level);
+  if (gate != Gate::Show) return stop("checkShowFull2");
+  if (request->ischecknumover && ++pacing_.deltaloverCountFull2 < config_.full2Numover) return stop("count4ShowFull2");
+
+  FIRhelper::logEvent("show_ads_full2_call");
+  if (!showFull2Circle(request, placement, time)) {
+    logIfOffline("show_ads_full2_fail_not_con");
+    return loadFull2(placement, level);
   }
-  answerOnce(cbFullLoad, AD_LOAD_FAIL);
+  pacing_.deltaloverCountFull = pacing_.deltaloverCountFull2 = 0;
+  if (request->isFull) watchForMissingCallback(request);
+  AdsHelper::CBShowFullGift()(1);
+}
+
+bool FullScreenAds::showFull2Circle(const Request& request, const std::string& placement, SecondAdTime time) {
+  if (!ads_.adsAdmobMy) return false;
+  const bool together = time == SecondAdTime::With;
+
+  const auto offerId = [&](int id) {
+    const SecondAd* ad = secondAdOf(id);
+    AdsBase* adapter = adapterOf(ads_, ad);
+    if (!adapter) return false;
+    // One network cannot have two interstitials up at once.
+    if (id == kAdmobLow && together && checkAdShowIsSame("admob", nameShowFullGift)) return false;
+
+    const auto show = [&](AdCallBack cb) {
+      if (ad->format == SecondAd::kInterstitial) return adapter->showFull(placement, true, 0, cb);
+      if (ad->format == SecondAd::kAppOpen) return adapter->showOpenAd(placement, true, true, cb);
+      return adapter->showNativeFull(placement, true, kSecondNativeCloseSeconds(), together ? kSecondAdDelayMillis : 0,
+                                     request->isautoClosentfullwhenClick, cb);
+    };
+    if (!ShowRequest::offer(request, show,
+                            ads_.owned([this, request](AD_State state) { onSecondAdState(request, state); }))) {
+      return false;
+    }
+    whenShowFullOk(*request, true);
+    FIRhelper::logEvent("show_ads_full2");
+    FIRhelper::logEvent(ad->event);
+    return true;
+  };
+
+  const Waterfall waterfall = networks_.secondInterstitials();
+  if (waterfall.show(networks_.idxFull2ShowCircle, offerId)) return true;
+  // The native ads get a second turn, since an adapter may hold another one.
+  return std::ranges::any_of(std::array{kAdmobNativeFull, kMaxNativeFull},
+                             [&](int id) { return holds(waterfall, id) && offerId(id); });
+}
+
+// The caller hears the second ad's show, and its close only when that one closes last.
+void FullScreenAds::onSecondAdState(const Request& request, AD_State state) {
+  if (state == AD_SHOW) request->cb(AD_SHOW2);
+  if (state != AD_SHOW_FAIL && state != AD_CLOSE) return;
+
+  if (request->isFull) request->isCallMissCB = true;
+  ads_.statuschekAdsFullErr = 0;
+  closeWaitOverlay();
+  onclickCloseFullGift({.isFull = request->isFull, .isFull2 = true});
+  SdkUtil::logd("ads full {} helper showFull2Circle callback call close = {}", request->placement, state);
+  finishOneAd(*request, state == AD_CLOSE ? AD_CLOSE2 : AD_SHOW_FAIL2);
 }
 
 }  // namespace zuvizi::sdk

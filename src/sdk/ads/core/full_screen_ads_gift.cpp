@@ -1,5 +1,9 @@
+// One rewarded request: its gates, the high-priority ad or the walk, and the rewarded callback. From the ad's close on
+// it shares the interstitial's steps in full_screen_ads_full.cpp: the second ad after it, and the single close.
+
 #include "sdk/ads/core/ads_process_cb.hpp"
 #include "sdk/ads/core/full_screen_ads.hpp"
+#include "sdk/analytics/analytic_common_param.hpp"
 #include "sdk/analytics/fir_helper.hpp"
 #include "sdk/platform/game_helper.hpp"
 #include "sdk/shell/sdk_util.hpp"
@@ -38,7 +42,11 @@ GiftAnswer FullScreenAds::showGift(ShowRequest request) {
     loadGift4ThisTurn(placement, level, {});
     return kGiftNotLoaded;
   }
+  // A rewarded ad is already in the count that its partner events carry; an interstitial is not.
+  addToLifetimeCount(kGiftsShown, AnalyticCommonParam::countShowAdsGift);
   countShown(shown);
+  showFull2(shown, SecondAdTime::With);
+  AdsHelper::CBShowFullGift()(2);
   return kGiftShown;
 }
 
@@ -70,7 +78,7 @@ bool FullScreenAds::showGiftCircle(const Request& request, float timeDelay) {
 bool FullScreenAds::offerGift(const Request& request, AdsBase& adapter, float timeDelay, bool isHighPriority) {
   const auto show = [&](AdCallBack cb) { return adapter.showGift(request->placement, timeDelay, cb); };
   if (!ShowRequest::offer(request, show,
-                          ads_.owned([this, request](AD_State state) { onFirstAdState(request, state); }))) {
+                          ads_.owned([this, request](AD_State state) { onGiftState(request, state); }))) {
     return false;
   }
 
@@ -86,6 +94,13 @@ bool FullScreenAds::offerGift(const Request& request, AdsBase& adapter, float ti
   FIRhelper::logEvent("show_ads_total");
   logCountTotal();
   return true;
+}
+
+// The rewarded callback. The reward and the other states pass straight to the caller.
+void FullScreenAds::onGiftState(const Request& request, AD_State state) {
+  if (state == AD_SHOW) hideTransition();
+  if (state != AD_SHOW_FAIL && state != AD_CLOSE) return request->cb(state);
+  closeFirstAd(request, state);
 }
 
 void FullScreenAds::loadGift4ThisTurn(const std::string& placement, int level, AdCallBack cb) {

@@ -309,6 +309,16 @@ TEST_F(Daily, TheClimbingRowShowsItsNewRankAsItGrowsAndThenCountsDownToIt) {
   EXPECT_EQ(climber.txtRank->text, "12");
 }
 
+TEST_F(Daily, ARowShowsItsFlagWhateverTheCaseOfItsCountry) {
+  Json page = leaderboardPage(40, 60'000, 100);
+  page["data"][0]["country"] = "VN";
+  page["data"][1]["country"] = "vn";
+  serve(replyWith(page));
+  enter("Robin");
+  EXPECT_EQ(row(1).Flag->sprite->name, "vn");
+  EXPECT_EQ(row(2).Flag->sprite, row(1).Flag->sprite);
+}
+
 TEST_F(Daily, ALateReplyLeavesTheListAlone) {
   serve({.status = 500});
   enter("Robin");

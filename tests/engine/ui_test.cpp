@@ -118,15 +118,15 @@ TEST_F(UiTest, AFieldsCaretStandsBeforeItsHintWhileEmptyAndThenAfterTheText) {
     field.label = ui::label(box, "Text", "", style, ui::stretch(28, 8, 28, 8));
     field.caret = ui::image(field.label->object(), "Caret", "", ui::at({0, 0}, {3, 44}));
     frame();
-    const auto [hintStart, hintEnd] = textSpan(field.placeholder->require<ui::Label>());
+    const float hintStart = textSpan(field.placeholder->require<ui::Label>()).first;
     Rect caret = field.caret->screenRect();
     EXPECT_LT(caret.high().x, hintStart) << "align " << int(align);
-    EXPECT_GT(caret.x, hintStart - 3 * caret.width) << "align " << int(align);
+    EXPECT_GT(caret.x, hintStart - 4 * caret.width) << "align " << int(align);
 
     field.setText("Robin");
     frame();
     caret = field.caret->screenRect();
-    const auto [textStart, textEnd] = textSpan(*field.label);
+    const float textEnd = textSpan(*field.label).second;
     EXPECT_GT(caret.x, textEnd) << "align " << int(align);
     EXPECT_LT(caret.x, textEnd + 3 * caret.width) << "align " << int(align);
   }

@@ -100,6 +100,38 @@ TEST_F(UiTest, ATextFieldKeepsTheKeyboardToItself) {
   EXPECT_TRUE(Input::keyDown('n'));
 }
 
+/// Where a one-line label's text lies across the screen, in pixels.
+std::pair<float, float> textSpan(const ui::Label& label) {
+  const Rect box = label.screenRect();
+  const float width = label.textWidth() * box.width / label.rect().width;
+  const float left = box.x + (box.width - width) * ui::alignedShare(label.style.align);
+  return {left, left + width};
+}
+
+TEST_F(UiTest, AFieldsCaretStandsBeforeItsHintWhileEmptyAndThenAfterTheText) {
+  float y = -300;
+  for (const ui::Align align : {ui::Align::Left, ui::Align::Center, ui::Align::Right}) {
+    Object& box = ui::group(root, "field", ui::at({0, y += 150}, {500, 96}));
+    auto& field = box.add<ui::TextField>();
+    const ui::TextStyle style{.size = 40, .align = align};
+    field.placeholder = ui::label(box, "Hint", "Type a name", style, ui::stretch(28, 8, 28, 8)).object();
+    field.label = ui::label(box, "Text", "", style, ui::stretch(28, 8, 28, 8));
+    field.caret = ui::image(field.label->object(), "Caret", "", ui::at({0, 0}, {3, 44}));
+    frame();
+    const float hintStart = textSpan(field.placeholder->require<ui::Label>()).first;
+    Rect caret = field.caret->screenRect();
+    EXPECT_LT(caret.high().x, hintStart) << "align " << int(align);
+    EXPECT_GT(caret.x, hintStart - 4 * caret.width) << "align " << int(align);
+
+    field.setText("Robin");
+    frame();
+    caret = field.caret->screenRect();
+    const float textEnd = textSpan(*field.label).second;
+    EXPECT_GT(caret.x, textEnd) << "align " << int(align);
+    EXPECT_LT(caret.x, textEnd + 3 * caret.width) << "align " << int(align);
+  }
+}
+
 TEST(TextLayout, NeverLeavesItsRoom) {
   const std::string texts[] = {
       "Level 31",      std::string(300, 'W'), "a few words that have to be set on several lines",

@@ -293,6 +293,32 @@ INSTANTIATE_TEST_SUITE_P(, DailyBadServer,
                                          BadServer{"NoRows", Reply{.body = R"({"data":[]})"}}),
                          testing::PrintToStringParamName());
 
+TEST_F(Daily, TheClimbingRowShowsItsNewRankAsItGrowsAndThenCountsDownToIt) {
+  serve(replyWith(leaderboardPage(40, kShortWinPoints + 1050, 100)));
+  enter("P20");
+  win();
+  ASSERT_TRUE(runUntil([] { return !list().scrollView->draggable; }));
+  const PlayerInfomation& climber = row(20);
+  ASSERT_TRUE(runUntil([&] { return climber.object().localScale.x > 1.01f; }));
+  EXPECT_EQ(climber.object().localPosition.y, list().heightOfRank(20));
+  EXPECT_EQ(climber.txtRank->text, "12");
+
+  ASSERT_TRUE(runUntil([&] { return climber.object().localPosition.y > list().heightOfRank(19); }));
+  EXPECT_THAT(std::stoi(climber.txtRank->text), testing::AllOf(testing::Gt(12), testing::Lt(20)));
+  watchRanking();
+  EXPECT_EQ(climber.txtRank->text, "12");
+}
+
+TEST_F(Daily, ARowShowsItsFlagWhateverTheCaseOfItsCountry) {
+  Json page = leaderboardPage(40, 60'000, 100);
+  page["data"][0]["country"] = "VN";
+  page["data"][1]["country"] = "vn";
+  serve(replyWith(page));
+  enter("Robin");
+  EXPECT_EQ(row(1).Flag->sprite->name, "vn");
+  EXPECT_EQ(row(2).Flag->sprite, row(1).Flag->sprite);
+}
+
 TEST_F(Daily, ALateReplyLeavesTheListAlone) {
   serve({.status = 500});
   enter("Robin");

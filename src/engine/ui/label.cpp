@@ -25,7 +25,7 @@ void Label::drawBlended(Painter& painter, const Mat4& world) const {
   const TextLayout& fitted = layout();
   const Rect room = rect();
   const float lineHeight = TextLayout::kLineHeight * fitted.size;
-  const float alignment = style.align == Align::Left ? 0 : style.align == Align::Center ? 0.5f : 1;
+  const float alignment = alignedShare(style.align);
   const float firstBaseline =
       room.center().y + (lineHeight * (float(fitted.lines.size()) - 1) - kCapitalHeight * fitted.size) / 2;
 

@@ -9,6 +9,9 @@ namespace engine::ui {
 
 enum class Align { Left, Center, Right };
 
+/// The point of the width from which a line grows both ways: 0 at the left edge, 1 at the right.
+constexpr float alignedShare(Align align) { return align == Align::Left ? 0 : align == Align::Center ? 0.5f : 1; }
+
 struct TextStyle {
   float size = 32;
   Color color = kWhite;

@@ -45,11 +45,15 @@ void TextField::onAttach() {
 void TextField::onEnable() { focus(); }
 
 void TextField::onFrame() {
-  if (placeholder) placeholder->setActive(text_.empty());
+  const bool empty = text_.empty();
+  if (placeholder) placeholder->setActive(empty);
   if (!caret || !label) return;
-  const float anchor = label->style.align == Align::Left ? 0 : label->style.align == Align::Center ? 0.5f : 1;
+  // At the end of no text, the caret would cut through the hint that is set there; it stands before its first letter.
+  const Label* hint = empty && placeholder ? placeholder->get<Label>() : nullptr;
+  const float anchor = alignedShare((hint ? hint : label.get())->style.align);
   caret->anchorMin.x = caret->anchorMax.x = anchor;
-  caret->object().localPosition.x = label->textWidth() * (1 - anchor) + caret->size.x;
+  caret->object().localPosition.x =
+      hint ? -hint->textWidth() * anchor - 2 * caret->size.x : label->textWidth() * (1 - anchor) + caret->size.x;
   caret->alpha = focused() == this && std::fmod(Time::unscaledNow(), 1) < 0.6 ? 1 : 0;
 }
 

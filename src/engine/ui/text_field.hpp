@@ -13,8 +13,8 @@ class TextField : public Component {
   static TextField* focused();
 
   Ref<Label> label;
-  Ref<Object> placeholder;  ///< Shown while it is empty.
-  Ref<Widget> caret;        ///< A child of the label, kept at the end of the text.
+  Ref<Object> placeholder;  ///< Shown while it is empty. A label here lies over the same box as `label`.
+  Ref<Widget> caret;        ///< A child of the label, kept at the end of the text, or in front of an empty one's hint.
   int maxLength = 24;       ///< In characters.
   Action onChange, onSubmit;
 

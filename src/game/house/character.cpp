@@ -26,7 +26,12 @@ void Character::Out() {
 
 void Character::onFrame() {
   if (GameManager::Instance && GameManager::Instance->IsWin) return;
-  if (engine::host().clock.localNow().second % kFidgetEverySeconds == 0) OnLongidle();
+  // Every frame of the chosen second sees it; a fresh trigger in each would restart the fade and the player sees a
+  // twitch, so the second fires once.
+  const std::int64_t second = engine::host().clock.localMillis() / 1000;
+  if (second == lastFidgetSecond_ || engine::host().clock.localNow().second % kFidgetEverySeconds != 0) return;
+  lastFidgetSecond_ = second;
+  OnLongidle();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/component.hpp"
 
 namespace engine {
@@ -32,6 +34,9 @@ class Character : public Avatar {
   void Out();
 
   void onFrame() override;
+
+ private:
+  std::int64_t lastFidgetSecond_ = -1;  ///< Of the local clock, in whole seconds.
 };
 
 class Customer : public Avatar {

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "game/ranking/player_list.hpp"
-#include "platform/text.hpp"
 #include "sdk/platform/flag_manager.hpp"
 #include "sdk/platform/game_helper.hpp"
 
@@ -74,7 +73,7 @@ void PlayerInfomation::DisplayMyRank() {
 }
 
 void PlayerInfomation::DisPlayFlag(const std::string& countryName) {
-  Flag->sprite = zuvizi::sdk::FlagManager::Instance().getFlagSprite(platform::lowerCase(countryName), "");
+  Flag->sprite = zuvizi::sdk::FlagManager::Instance().getFlagSprite(countryName, "");
   if (!Flag->sprite) Flag->setSprite(kUnknownFlag);
 }
 

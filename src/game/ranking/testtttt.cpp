@@ -49,6 +49,7 @@ void testtttt::AnimUpRank() {
   if (to_ >= from_) return;
 
   myRank = playerList->SpawnPlayerInfo(from_ - 1);
+  myRank->showRank(to_);  // While it grows; the climb then counts down from the old place.
   engine::Object& row = myRank->object();
   row.setSiblingIndex(row.parent()->childCount());
   scrollView->draggable = false;

@@ -64,7 +64,7 @@ void addStanding(Clips& clips) {
   clips.push_back(
       swing("Wave", kStand, greeting.arms(kHanging, kWaveOut), greeting.arms(kHanging, kWaveIn), 3, 0.2f, "Idle"));
 
-  // These two are fired again in every frame for a second, so both must begin as the idle does.
+  // A fidget starts from any moment of the idle, so both begin as the idle does.
   const Pose peering = kStand.arms(kOnHip).leaning(0, 14, 0).looking(-6, 30, 0);
   clips.push_back(swing("LookAround", kStand, peering, peering.mirrored(), 1, 1.1f, "Idle"));
   const Pose stretching = kStand.arms(kRaised).leaning(-6, 0, 10).looking(-14, 0, 4);

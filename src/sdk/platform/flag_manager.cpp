@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "platform/files.hpp"
+#include "platform/text.hpp"
 
 namespace zuvizi::sdk {
 namespace {
@@ -11,8 +12,10 @@ const std::filesystem::path kFlagFolder = "/usr/share/iso-flags-png-320x240";
 
 struct LoadedFlags : std::map<std::string, engine::SpritePtr> {};
 
-engine::SpritePtr findFlag(const std::string& code) {
-  if (!platform::isPlainFileName(code)) return nullptr;  // Codes also come from the leaderboard server.
+// Codes also come from the leaderboard server, in either case and in any shape.
+engine::SpritePtr findFlag(std::string_view anyCase) {
+  const std::string code = platform::lowerCase(anyCase);
+  if (!platform::isPlainFileName(code)) return nullptr;
   const auto [flag, isNew] = engine::perWorld<LoadedFlags>().try_emplace(code);
   if (const auto bytes = isNew ? platform::readFile(kFlagFolder / (code + ".png")) : std::nullopt) {
     flag->second = engine::makeSprite(engine::decodeTexture(*bytes), code);

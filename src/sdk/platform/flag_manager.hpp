@@ -7,7 +7,7 @@
 
 namespace zuvizi::sdk {
 
-/// Flag pictures by lower-case country code.
+/// Flag pictures by country code, in either case. The list of codes is lower-case, and `hasFlag` compares exactly.
 class FlagManager {
  public:
   /// Safe from any thread. The pictures are for the main thread.

@@ -51,12 +51,21 @@ TEST_F(People, AVisitLeadsFromWalkingThroughTheSeatAndBack) {
   EXPECT_EQ(guest.animator.state(), "Idle");
 }
 
-TEST_F(People, ACharacterFidgetsEveryTwentySecondsUnlessTheLevelIsWon) {
+TEST_F(People, ACharacterFidgetsOnceEveryTwentySecondsUnlessTheLevelIsWon) {
   const Person host = person();
   host.object.add<game::Character>();
-  run(0.5);
-  EXPECT_THAT(std::string(host.animator.state()), AnyOf("LookAround", "Stretch"));
-  run(18);
+  run(0.05);
+  const std::string fidget(host.animator.state());
+  EXPECT_THAT(fidget, AnyOf("LookAround", "Stretch"));
+  // Through the rest of its second the clip plays on, and it ends on its own length, not a second later.
+  for (int step = 0; step < 20; ++step) {
+    run(0.05);
+    ASSERT_EQ(host.animator.state(), fidget) << "at step " << step;
+  }
+  const double ended = host.animator.length(fidget) + 0.1;
+  run(ended - 1.05);
+  EXPECT_EQ(host.animator.state(), "Idle");
+  run(18.5 - ended);
   EXPECT_EQ(host.animator.state(), "Idle");
 
   auto& manager = spawn<game::GameManager>([](game::GameManager& made) { made.setEnabled(false); });

@@ -99,9 +99,13 @@ TEST_F(PlatformFacadeThreads, ReachesTheOtherAndroidClasses) {
   EXPECT_TRUE(runUntil([&] { return answered.load(); }, 1));
 }
 
-TEST_F(PlatformFacadeThreads, FlagsFallBackToTheDefaultCode) {
+TEST_F(PlatformFacadeThreads, FlagsAreFoundInEitherCaseAndFallBackToTheDefaultCode) {
   const FlagManager& flags = FlagManager::Instance();
   EXPECT_EQ(flags.getFlagSprite("de", "us")->name, "de");
+  EXPECT_EQ(flags.getFlagSprite("VN", "us")->name, "vn");
+  EXPECT_EQ(flags.getFlagSprite("vn", "us"), flags.getFlagSprite("Vn", "us"));
+  EXPECT_EQ(flags.getFlagSprite("XX", "SE")->name, "se");
+  EXPECT_FALSE(flags.hasFlag("US"));
   EXPECT_EQ(flags.getFlagSprite("../iso-flags-png-320x240/de", "us")->name, "us");
   EXPECT_EQ(flags.getFlagTexture("nowhere", "nor"), nullptr);
 }

@@ -61,72 +61,103 @@ const std::vector<RoomCustomer::Anchor>& SideMove::seats() const { return isAmon
 
 engine::Wait SideMove::goIn(Point point, Leg leg) { return goTo(walk.at(point), RotateIn.at(point), TimeState[leg]); }
 
+// Choosing is done the same way at every table. Its walks and a few pauses differ.
+const SideMove::Table SideMove::kNearLeftTable{.stand = kNearLeft,
+                                               .first = kNearLeftPair,
+                                               .approach = kToNearTable,
+                                               .toSeat = kToNearSeat,
+                                               .toFirstAtLast = kToFarSeat,
+                                               .secondLookAfter = kLongGlance,
+                                               .secondLookDraws = true};
+const SideMove::Table SideMove::kNearRightTable{.stand = kNearRight,
+                                                .first = kNearRightPair,
+                                                .approach = kToNearTable,
+                                                .toSeat = kToNearSeat,
+                                                .toFirstAtLast = kToNearSeat,
+                                                .secondLookAfter = kGlance};
+const SideMove::Table SideMove::kFarLeftTable{.stand = kFarLeft,
+                                              .first = kFarLeftPair,
+                                              .approach = kToFarTable,
+                                              .toSeat = kToFarSeat,
+                                              .toFirstAtLast = kToFarSeat};
+const SideMove::Table SideMove::kFarRightTable{.stand = kFarRight,
+                                               .first = kFarRightPair,
+                                               .approach = kToFarTable,
+                                               .toSeat = kToFarSeat,
+                                               .toFirstAtLast = kToFarSeat};
+
+// In at the door; a near table that the customer fancies, when it has a free chair, or else a further look.
 Routine SideMove::CusMove() {
   co_await goIn(kDoor, kInFromHome);
   const int fancy = engine::Random::range(1, 4);
-  if (fancy == 2 && !pairFull(kNearLeftPair)) {
-    co_await tryNearLeft();
-  } else if (fancy == 1 && !pairFull(kNearRightPair)) {
-    co_await tryNearRight();
+  if (fancy == 2 && !pairFull(kNearLeftTable.first)) {
+    co_await tryTable(kNearLeftTable);
+  } else if (fancy == 1 && !pairFull(kNearRightTable.first)) {
+    co_await tryTable(kNearRightTable);
   } else {
     co_await lookFurther();
   }
 }
 
+// The far tables when they are open and have a chair; else a near table, drawn, unless both are full.
 Routine SideMove::lookFurther() {
   if (checkChair->chairNow > CheckChair::kNearChairs && !farChairsFull()) {
     co_await tryFarTables();
-    co_return;
-  }
-  if (!pairFull(kNearLeftPair) || !pairFull(kNearRightPair)) {
-    const bool left = draws(1, 1, 2);
-    if (left && !pairFull(kNearLeftPair)) {
-      co_await seconds(kGlance);
-      co_await settleAt(kNearLeft, kNearLeftPair);
-      co_return;
-    }
-    if (left || pairFull(kNearRightPair)) co_await seconds(kLongGlance);
-    if (!pairFull(kNearRightPair)) {
-      co_await settleAt(kNearRight, kNearRightPair);
-      co_return;
-    }
-  }
-  co_await turnBack(RotateIn.at(kFarAisle));
-}
-
-Routine SideMove::tryNearLeft() {
-  co_await goIn(kNearLeft, kToNearTable);
-  std::optional<int> chair = drawChair(kNearLeftPair);
-  if (!chair) {
-    co_await seconds(kLongGlance);
-    if (pairFull(kNearLeftPair)) co_return;
-    co_await goIn(kNearLeft, kToNearTable);
-    chair = drawChair(kNearLeftPair);
-  }
-  start(chair ? take(*chair, kToNearSeat) : goHome());
-}
-
-Routine SideMove::tryNearRight() {
-  co_await goIn(kNearRight, kToNearTable);
-  std::optional<int> chair = drawChair(kNearRightPair);
-  if (!chair) {
+  } else if (pairFull(kNearLeftTable.first) && pairFull(kNearRightTable.first)) {
+    co_await turnBack(RotateIn.at(kFarAisle));
+  } else if (const bool left = draws(1, 1, 2); !left && !pairFull(kNearRightTable.first)) {
+    co_await chooseAt(kNearRightTable);
+  } else if (left && !pairFull(kNearLeftTable.first)) {
     co_await seconds(kGlance);
-    if (pairFull(kNearRightPair)) co_return;
-    co_await goIn(kNearRight, kToNearTable);
-    chair = freeChairOf(kNearRightPair);
-  }
-  start(chair ? take(*chair, kToNearSeat) : goHome());
-}
-
-Routine SideMove::tryFarTables() {
-  co_await enterPassage();
-  if (draws(4, 4, 5) && !pairFull(kFarLeftPair)) {
-    co_await settleAt(kFarLeft, kFarLeftPair);
-  } else if (!pairFull(kFarRightPair)) {
-    co_await settleAt(kFarRight, kFarRightPair);
+    co_await chooseAt(kNearLeftTable);
   } else {
     co_await seconds(kLongGlance);
-    start(pairFull(kFarLeftPair) ? turnBack(RotateIn.at(kFarAisle)) : settleAt(kFarLeft, kFarLeftPair));
+    co_await tableOrBack(kNearRightTable);
+  }
+}
+
+Routine SideMove::tableOrBack(const Table& table) {
+  if (pairFull(table.first)) {
+    co_await turnBack(RotateIn.at(kFarAisle));
+  } else {
+    co_await chooseAt(table);
+  }
+}
+
+// A first look at the table. Finding no chair, a second one after a pause: a full table keeps the customer standing,
+// and a chair that went meanwhile sends it home.
+Routine SideMove::tryTable(const Table& table) {
+  co_await goIn(table.stand, table.approach);
+  std::optional<int> chair = drawChair(table.first);
+  if (!chair) {
+    co_await seconds(table.secondLookAfter);
+    if (pairFull(table.first)) co_return;
+    co_await goIn(table.stand, table.approach);
+    chair = table.secondLookDraws ? drawChair(table.first) : freeChairOf(table.first);
+  }
+  start(chair ? take(*chair, table.toSeat) : goHome());
+}
+
+// The table was seen with a free chair. One that has been taken since is not shared: the customer stands.
+Routine SideMove::chooseAt(const Table& table) {
+  co_await goIn(table.stand, table.approach);
+  if (const std::optional<int> drawn = drawChair(table.first)) {
+    start(take(*drawn, table.toSeat));
+  } else if (isFree(table.first)) {
+    start(take(table.first, table.toFirstAtLast));
+  }
+}
+
+// Through the passage, then the far table that is drawn, if it has a chair, or else the other.
+Routine SideMove::tryFarTables() {
+  co_await enterPassage();
+  if (draws(4, 4, 5) && !pairFull(kFarLeftTable.first)) {
+    co_await chooseAt(kFarLeftTable);
+  } else if (!pairFull(kFarRightTable.first)) {
+    co_await chooseAt(kFarRightTable);
+  } else {
+    co_await seconds(kLongGlance);
+    start(tableOrBack(kFarLeftTable));
   }
 }
 
@@ -141,17 +172,6 @@ Routine SideMove::enterPassage() {
   const float time = checkChair->wait_[id] ? kThroughPassage : TimeState[kAlongAisle];
   co_await goTo(walk.at(kFarAisle), RotateIn.at(kFarAisle), time);
   checkChair->In[id] = checkChair->wait_[id] = false;
-}
-
-Routine SideMove::settleAt(Point table, int first) {
-  const bool far = first >= CheckChair::kNearChairs;
-  const Leg approach = far ? kToFarTable : kToNearTable;
-  co_await goIn(table, approach);
-  if (const std::optional<int> drawn = drawChair(first)) {
-    start(take(*drawn, far ? kToFarSeat : kToNearSeat));
-  } else if (isFree(first)) {
-    start(take(first, first == kNearRightPair ? kToNearSeat : kToFarSeat));
-  }
 }
 
 // Half the time the first chair is passed over, even when it is the only free one.

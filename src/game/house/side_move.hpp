@@ -44,14 +44,26 @@ class SideMove : public TurningCustomer {
   const std::vector<Anchor>& seats() const;
   engine::Wait goIn(Point point, Leg leg);
 
+  /// A table of two chairs, and how a customer chooses at it.
+  struct Table {
+    Point stand;  ///< Where the choice is made.
+    int first;    ///< Its first chair; the second is the next.
+    Leg approach, toSeat;
+    Leg toFirstAtLast;          ///< When the draw passed the first chair over and the second is taken.
+    float secondLookAfter = 0;  ///< When the first look finds no chair. Only the near tables are looked at twice.
+    bool secondLookDraws = false;
+  };
+  static const Table kNearLeftTable, kNearRightTable, kFarLeftTable, kFarRightTable;
+
   // Finding a chair. Where one of these ends without a chair or a way out, `checkNotMove` takes over.
   engine::Routine CusMove() override;
   engine::Routine lookFurther();
-  engine::Routine tryNearLeft();
-  engine::Routine tryNearRight();
+  engine::Routine tryTable(const Table& table);
+  engine::Routine chooseAt(const Table& table);
   engine::Routine tryFarTables();
+  /// The table if it has a chair, else back to the door and home.
+  engine::Routine tableOrBack(const Table& table);
   engine::Routine enterPassage();
-  engine::Routine settleAt(Point table, int first);
   engine::Routine take(int chair, Leg leg);
   std::optional<int> drawChair(int first) const;
 

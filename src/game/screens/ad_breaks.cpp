@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "engine/scene/world.hpp"
 #include "game/puzzle/prefs_utils.hpp"
 #include "game/puzzle/sound_manager.hpp"
-#include "game/screens/ui_manager.hpp"
 #include "sdk/ads/core/ads_helper.hpp"
 
 namespace game {
@@ -46,8 +46,7 @@ class RewardedShowing {
 
   void settleRetry(bool failed) const {
     storeRetry(failed ? ad_.retry : Retry::None);
-    if (!UIManager::Instance) return;
-    failed ? UIManager::Instance->AdsLoadingFailed() : UIManager::Instance->ClickClose();
+    retryAdEnded()(failed);
   }
 
   RewardedAd ad_;
@@ -55,6 +54,11 @@ class RewardedShowing {
 };
 
 }  // namespace
+
+engine::Event<bool>& retryAdEnded() {
+  struct RetryAdEnded : engine::Event<bool> {};  // Its own type, for a slot of its own in the world.
+  return engine::perWorld<RetryAdEnded>();
+}
 
 bool showRewardedAd(RewardedAd ad) {
   if (!AdsHelper::Instance) return false;

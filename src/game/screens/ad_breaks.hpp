@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/event.hpp"
 #include "engine/ref.hpp"
 #include "game/screens/try_again.hpp"
 
@@ -18,6 +19,10 @@ struct RewardedAd {
   /// Once, when the ad is over: earned, skipped or failed.
   engine::Action onEnd;
 };
+
+/// Raised when a rewarded ad with a retry is over: true when it failed to show, so that the ad-failed panel opens, and
+/// false otherwise, so that it closes. The panel's builder subscribes.
+engine::Event<bool>& retryAdEnded();
 
 /// False when no ad is shown, and then neither action runs.
 bool showRewardedAd(RewardedAd ad);

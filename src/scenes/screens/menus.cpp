@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "game/screens/ad_breaks.hpp"
 #include "game/screens/bg_tick.hpp"
 #include "game/screens/close_popup.hpp"
 #include "game/screens/menu_ui.hpp"
@@ -104,6 +105,7 @@ void addAdFailedPanel(game::UIManager& ui) {
   ui.btnTryAgain = adButton(frame.panel, "btnTryAgain", "Try again", kMainAction);
   ui.btnClose = frame.close;
   ui.AdsFailedUI = root;
+  game::retryAdEnded().add(ui.owned([&ui](bool failed) { failed ? ui.AdsLoadingFailed() : ui.ClickClose(); }));
 }
 
 void addRatingPopup(game::UIManager& ui) {

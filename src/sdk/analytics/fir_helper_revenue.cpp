@@ -38,9 +38,11 @@ struct Mediator {
 constexpr Mediator kMax{AppsFlyer::Mediation::ApplovinMax, "AppLovin", kMaxSum, kIronSum};
 constexpr Mediator kIron{AppsFlyer::Mediation::IronSource, "ironSource", kIronSum, kMaxSum};
 
+/// Filled by name: its strings come in a different order from each mediation.
 struct MediatedAd {
-  std::string unitId, unitName, network, format, attributedType;
-  double revenue;
+  std::string unitId, unitName, network, format;
+  std::string attributedType;  ///< The "ad_type" that attribution hears.
+  double revenue = 0;
   std::string country, placement;
 };
 
@@ -144,7 +146,14 @@ void FIRhelper::logEventAdsPaidMax(const std::string& adunitId, const std::strin
       "didaz: fir logEventAdsPaidMax adunitId={}, adUnitIdentifier={}, adSource={}, adformat={}, revenue={}, newva={}, "
       "countrycode={}, netplacement={}",
       adunitId, adUnitIdentifier, adSource, adformat, revenue, scaledRevenue(revenue), countrycode, netplacement);
-  reportMediated(kMax, {adunitId, adUnitIdentifier, adSource, adformat, adformat, revenue, countrycode, netplacement});
+  reportMediated(kMax, {.unitId = adunitId,
+                        .unitName = adUnitIdentifier,
+                        .network = adSource,
+                        .format = adformat,
+                        .attributedType = adformat,
+                        .revenue = revenue,
+                        .country = countrycode,
+                        .placement = netplacement});
 }
 
 void FIRhelper::logEventAdsPaidIron(const std::string& adunitId, const std::string& adSource,
@@ -154,7 +163,14 @@ void FIRhelper::logEventAdsPaidIron(const std::string& adunitId, const std::stri
       "didaz: firhelper logEventAdsPaidIron adunitId={}, adSource={}, adunitName={}, adformat={}, revenue={}, "
       "newva={}, countrycode={}, netplacement={}",
       adunitId, adSource, adunitName, adformat, revenue, scaledRevenue(revenue), countrycode, netplacement);
-  reportMediated(kIron, {adunitId, adunitName, adSource, adformat, adunitName, revenue, countrycode, netplacement});
+  reportMediated(kIron, {.unitId = adunitId,
+                         .unitName = adunitName,
+                         .network = adSource,
+                         .format = adformat,
+                         .attributedType = adunitName,
+                         .revenue = revenue,
+                         .country = countrycode,
+                         .placement = netplacement});
 }
 
 void FIRhelper::logEventAdsPaid(const EventParams& impression, double lifetimeValue) {

@@ -21,8 +21,12 @@ constexpr float kCheckSeconds = 0.5f;
 constexpr float kHoldSeconds = 1;
 /// How long the plug-in's own ad has before an interstitial may take its place.
 constexpr float kPluginHeadStartSeconds = 12;
-/// The first-open rule under which the wait goes on after the splash.
-constexpr int kAlsoAfterSplash = 2;
+// The first-open rule ("cf_open_ad_show_firstopen"), which `isShowOpenAds` answers for the first open once an
+// open ad is due. The two tests below read it apart, though both turn on 2.
+/// From this answer up, the shell waits for a first-open ad at all.
+constexpr int kLeastRuleToWait = 2;
+/// With this rule the wait goes on after the splash, until its time runs out.
+constexpr int kRuleToWaitAfterSplash = 2;
 
 bool isInterstitialLoaded() { return AdsHelper::Instance->isFull4Show(AdsBase::PLFullSplash, true, true); }
 
@@ -33,7 +37,7 @@ void SDKManager::decideOnFirstOpenWait() {
     engine::log("didaz: sdkmanager removeads not show first");
     tcheckFirstShow = kWaitOver;
   } else if (const int rule = AdsHelper::Instance ? AdsHelper::Instance->isShowOpenAds(true) : 0;
-             rule < kAlsoAfterSplash) {
+             rule < kLeastRuleToWait) {
     engine::log("didaz: ads open sdkmanager isshowopen={}", rule);
     tcheckFirstShow = kWaitOver;
   }
@@ -67,7 +71,7 @@ void SDKManager::checShowFirst() {
   engine::log("didaz: SdkManager checShowFirst onfn loading isfirst={}, counSessionGame={}", inFirstSession,
               counSessionGame);
   if (counSessionGame > 1 || (counSessionGame == 1 && inFirstSession == 1)) doShowFirst(false, false);
-  if (AdsHelper::Instance && AdsHelper::Instance->currConfig.OpenAdIsShowFirstOpen != kAlsoAfterSplash) {
+  if (AdsHelper::Instance && AdsHelper::Instance->currConfig.OpenAdIsShowFirstOpen != kRuleToWaitAfterSplash) {
     isAllowShowFirstOpen = false;
   }
 }

@@ -2,6 +2,11 @@
 
 #include <climits>
 
+#include "net/api/api_manager.hpp"
+#include "platform/text.hpp"
+#include "scenes/analytics.hpp"
+#include "sdk/platform/game_helper.hpp"
+#include "support/loopback_server.hpp"
 #include "support/world_test.hpp"
 
 namespace zuvizi::sdk {
@@ -61,6 +66,75 @@ TEST_F(GameResTest, RaisingACounterRaisesTheCommonOneAndTheMigrationNeverLowers)
     GameRes::transLevelOld2New();
     EXPECT_EQ(prefs.getInt("game_res_lv_normal"), 7);
   }
+}
+
+/// The wallet with the attribution service and the backend event log that hear its changes.
+class GameResLogThreads : public test::WorldTest {
+ protected:
+  GameResLogThreads() {
+    settings.set("event_log_url", server.url("/api"));
+    engine::build([] {
+      engine::Object& services = engine::Object::create("Services");
+      scenes::addAnalytics(services);
+      services.add<Myapi::ApiManager>();
+      services.add<GameHelper>().setEnabled(false);
+    });
+    run(2);
+    forgetCalls();
+  }
+
+  /// The resource records that reached the event log.
+  std::vector<std::string> resourceRecords() {
+    std::vector<std::string> records;
+    for (const auto& request : server.requests()) {
+      if (request.target.find("/logResource") != std::string::npos) {
+        records.push_back(platform::percentDecode(request.body));
+      }
+    }
+    return records;
+  }
+
+  test::LoopbackServer server{[](auto&) { return test::LoopbackServer::Reply{200, R"({"status":1})"}; }};
+};
+
+TEST_F(GameResLogThreads, EveryLoggedChangeIsASourceOrASinkWithItsUnclampedBalances) {
+  const struct {
+    int change;
+    const char *token, *flow;
+    int after;
+    bool covered;
+  } cases[] = {
+      {50, "ResGet", "source", 250, true}, {0, "ResSpend", "sink", 200, true}, {-300, "ResSpend", "sink", -100, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    prefs.setInt(kGold, 200);
+    forgetCalls();
+    const std::size_t before = resourceRecords().size();
+    EXPECT_EQ(GameRes::AddRes(RES_type::GOLD, c.change, "shop", true), c.covered);
+    EXPECT_EQ(prefs.getInt(kGold), std::max(c.after, 0));
+    run(1);
+
+    const auto tracked = calls("adjust", "trackEvent");
+    ASSERT_EQ(tracked.size(), 1u);
+    EXPECT_EQ(tracked[0].args[0], c.token);
+    const auto params = tracked[0].args[1].dump();
+    EXPECT_THAT(params, testing::HasSubstr(fmt::format(R"("gold":"{}")", c.change)));
+    EXPECT_THAT(params, testing::HasSubstr(R"("des":"shop")"));
+
+    const auto records = resourceRecords();
+    ASSERT_EQ(records.size(), before + 1);
+    EXPECT_EQ(records.back(),
+              fmt::format(R"({{"level":1,"flowType":"{}","itemType":"gold","itemId":1,"currency":"gold",)"
+                          R"("amount":{},"valueBefore":200,"valueAfter":{},"dictionaryDetail":"shop"}})",
+                          c.flow, c.change, c.after));
+  }
+
+  forgetCalls();
+  const std::size_t before = resourceRecords().size();
+  GameRes::AddRes("gold", -10, "quiet", false);
+  run(1);
+  EXPECT_TRUE(calls("adjust", "trackEvent").empty());
+  EXPECT_EQ(resourceRecords().size(), before);
 }
 
 }  // namespace

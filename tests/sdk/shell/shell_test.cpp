@@ -247,5 +247,18 @@ TEST_F(Shell, LocalisedLabelsKeepTheirTextAndChangeFontOnce) {
   }
 }
 
+TEST_F(Shell, ALabelWithBrokenTextIsWrittenAndOneWithoutALabelIsRefused) {
+  launch();
+  auto& label = spawn<engine::ui::Label>([](auto& wired) { wired.text = "caf\xe9 ok"; });
+  auto& localised = label.object().add<TextMutil>();
+  localised.stateCap = StateCapText::AllCap;
+  EXPECT_TRUE(localised.setText("greeting"));
+  EXPECT_EQ(label.text, "CAF\uFFFD OK");
+
+  auto& bare = spawn<TextMutil>();
+  EXPECT_FALSE(bare.setText("greeting"));
+  EXPECT_EQ(log.count("didaz: ex="), 1);
+}
+
 }  // namespace
 }  // namespace zuvizi::sdk

@@ -1,8 +1,10 @@
 #include "sdk/shell/localisation/mutil_language.hpp"
 
-#include <cwctype>
+#include <locale.h>
+#include <wctype.h>
 
 #include "engine/engine.hpp"
+#include "engine/utf8.hpp"
 #include "sdk/shell/localisation/text_mutil.hpp"
 
 namespace zuvizi::sdk {
@@ -10,23 +12,38 @@ namespace {
 
 constexpr const char* kLanguageKey = "mem_set_lang";
 
-/// Throws for a text that is no UTF-8.
+/// Unicode's case rules, whatever locale the process runs in. Without them a letter keeps its case.
+class UnicodeCase {
+ public:
+  UnicodeCase() : rules_(newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr)) {}
+  ~UnicodeCase() {
+    if (rules_) freelocale(rules_);
+  }
+  UnicodeCase(const UnicodeCase&) = delete;
+  UnicodeCase& operator=(const UnicodeCase&) = delete;
+
+  char32_t upper(char32_t letter) const { return rules_ ? towupper_l(letter, rules_) : letter; }
+  char32_t lower(char32_t letter) const { return rules_ ? towlower_l(letter, rules_) : letter; }
+
+ private:
+  locale_t rules_;
+};
+
+/// A byte that is no UTF-8 comes back as the replacement character.
 std::string capitalised(const std::string& text, StateCapText rule) {
   using enum StateCapText;
   if (rule == None) return text;
-  static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-
-  // A path is the standard library's one way between the encodings that is not deprecated.
-  std::u32string letters = std::filesystem::path(text).u32string();
+  const UnicodeCase cases;
+  std::u32string letters = engine::decodeUtf8(text);
   for (char32_t& letter : letters) {
     const bool first = &letter == letters.data();
     if (rule == AllCap || (first && (rule == FirstCap || rule == FirstCapOnly))) {
-      letter = unicode ? towupper_l(letter, unicode) : std::towupper(letter);
+      letter = cases.upper(letter);
     } else if (rule == AllLow || rule == FirstCapOnly) {
-      letter = unicode ? towlower_l(letter, unicode) : std::towlower(letter);
+      letter = cases.lower(letter);
     }
   }
-  return std::filesystem::path(letters).string();
+  return engine::encodeUtf8(letters);
 }
 
 }  // namespace

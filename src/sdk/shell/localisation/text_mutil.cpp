@@ -34,16 +34,15 @@ bool TextMutil::setText(std::string newKey) {
 
 bool TextMutil::setText() {
   if (key.empty()) return false;
-  try {
-    followFontSetting();
-    if (typeText != TypeText::Text_UI) return true;
-    std::string& text = object().require<Label>().text;
-    text = MutilLanguage::Instance().getStringWithKey(key, stateCap, stateFormat, objectFormat, text);
-    return true;
-  } catch (const std::exception& error) {
-    engine::log("didaz: ex={}", error.what());
+  followFontSetting();
+  if (typeText != TypeText::Text_UI) return true;
+  Label* label = object().get<Label>();
+  if (!label) {
+    engine::log("didaz: ex=no label on {}", object().name);
     return false;
   }
+  label->text = MutilLanguage::Instance().getStringWithKey(key, stateCap, stateFormat, objectFormat, label->text);
+  return true;
 }
 
 void TextMutil::followFontSetting() {

@@ -51,7 +51,8 @@ void TextMutil::followFontSetting() {
 
 void TextMutil::changeFont() {
   Label* label = object().get<Label>();
-  if (!std::exchange(isChangeFont, false) || typeText != TypeText::Text_UI || !label) return;
+  // Without the shell there is no font setting to follow.
+  if (!SDKManager::Instance || !std::exchange(isChangeFont, false) || typeText != TypeText::Text_UI || !label) return;
   label->style.bold = SDKManager::Instance->fontReplace == SDKManager::Font::Bold;
   label->style.size = std::trunc(SDKManager::Instance->fontSize * label->style.size);
 }

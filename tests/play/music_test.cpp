@@ -34,8 +34,9 @@ void expectSeamless(const AudioSource& source) {
 
 class Music : public test::GameTest {};
 
-// The dance music joins the game's tune wherever that has got to, and both go on looping. They keep time together only
-// when the tune's loop and the dance are each a whole number of the club's loops.
+// The dance music joins the game's tune wherever that has got to, and both go on looping. They keep one beat, and the
+// same distance between their bars through every turn of either loop, only when the tune's loop and the dance are each
+// a whole number of the club's loops.
 TEST_F(Music, TheDanceKeepsTheBeatOfTheGamesTuneAndBothLoopWithoutAClick) {
   test::prepareClubMember(*this, 0);
   boot();

@@ -75,6 +75,12 @@ Sound& Sound::lowPass(double cutoff) {
   return *this;
 }
 
+Sound& Sound::highPass(double cutoff) {
+  Filter filter;
+  for (double& sample : samples_) sample = filter(sample, cutoff).high;
+  return *this;
+}
+
 Sound& Sound::reverb(double wet, double decay) {
   samples_.resize(samples_.size() + samplesIn(decay));
   std::vector<double> room(samples_.size());

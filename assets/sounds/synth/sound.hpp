@@ -23,6 +23,7 @@ class Sound {
   // Multiplies by a gain that changes over time.
   Sound& shape(const std::function<double(double time)>& gain);
   Sound& lowPass(double cutoff);
+  Sound& highPass(double cutoff);
   // Adds a small room's echo; `wet` is its share and `decay` the time it takes to die away.
   Sound& reverb(double wet, double decay);
   // Ends the sound at `length`, fading over its last fifth.

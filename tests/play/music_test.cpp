@@ -34,7 +34,7 @@ void expectSeamless(const AudioSource& source) {
 
 class Music : public test::GameTest {};
 
-// The dance music joins the game's tune wherever that has got to, and both go on looping. They keep one beat, and the
+// The dance music joins the game's tune, and both go on looping. They keep one beat, and the
 // same distance between their bars through every turn of either loop, only when the tune's loop and the dance are each
 // a whole number of the club's loops.
 TEST_F(Music, TheDanceKeepsTheBeatOfTheGamesTuneAndBothLoopWithoutAClick) {
@@ -51,6 +51,16 @@ TEST_F(Music, TheDanceKeepsTheBeatOfTheGamesTuneAndBothLoopWithoutAClick) {
   const double dances = dancers.danceTime * dancers.loopCount / dance.clip->length;
   EXPECT_NEAR(dances, std::round(dances), 1e-3);
   for (const AudioSource* source : {&tune, &dance}) expectSeamless(*source);
+
+  // However far the tune has got, a dance joins it at the same point of their shared bars.
+  for (const double wait : {1.3, 11.6}) {
+    run(wait);
+    game::DancerController::Instance->Dancing();
+    ASSERT_TRUE(tune.playedSeconds() && dance.playedSeconds());
+    const double bars = std::fmod(*tune.playedSeconds(), dance.clip->length);
+    EXPECT_GT(bars, 0.1);
+    EXPECT_NEAR(*dance.playedSeconds(), bars, 1e-6);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 
@@ -36,6 +37,14 @@ AudioClipPtr loadAudioClip(std::string_view name) {
 void AudioSource::play() {
   if (running() && clip) perWorld<Mixer>().play(*this, clip, 1, false);
 }
+
+void AudioSource::playInStepWith(const AudioSource& leader) {
+  if (!running() || !clip) return;
+  const double reached = leader.playedSeconds().value_or(0);
+  perWorld<Mixer>().play(*this, clip, 1, false, std::fmod(reached, double(clip->length)));
+}
+
+std::optional<double> AudioSource::playedSeconds() const { return perWorld<Mixer>().playedSeconds(*this); }
 
 void AudioSource::playOneShot(const AudioClipPtr& shot, float volumeScale) {
   if (running() && shot) perWorld<Mixer>().play(*this, shot, volumeScale, true);

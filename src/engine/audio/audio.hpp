@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,11 @@ class AudioSource : public Component {
 
   /// From the beginning.
   void play();
+  /// From the point of its own loop that `leader` has reached in its clip, so that two pieces of one tempo, whose
+  /// lengths are whole numbers of this clip's, keep their bars together. From the beginning if the leader is silent.
+  void playInStepWith(const AudioSource& leader);
+  /// How far its own clip has played, in seconds; nothing while it is silent.
+  std::optional<double> playedSeconds() const;
   void playOneShot(const AudioClipPtr& shot, float volumeScale = 1);
   /// One-shots too.
   void stop();

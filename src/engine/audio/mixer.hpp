@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/audio.hpp"
@@ -18,10 +19,13 @@ class Mixer {
   bool useSoundCard = true;
   float masterVolume = 1;
 
-  /// A source has one voice for its own clip, and any number for one-shots.
-  void play(const AudioSource& source, const AudioClipPtr& clip, float volumeScale, bool oneShot);
+  /// A source has one voice for its own clip, and any number for one-shots. A clip can begin `fromSeconds` in.
+  void play(const AudioSource& source, const AudioClipPtr& clip, float volumeScale, bool oneShot,
+            double fromSeconds = 0);
   void stop(const AudioSource& source);
   bool isPlaying(const AudioSource& source) const;
+  /// Of the source's own clip, looped or not.
+  std::optional<double> playedSeconds(const AudioSource& source) const;
 
   void update();
   void setPaused(bool paused);
@@ -31,6 +35,7 @@ class Mixer {
     const AudioSource* source;
     float volumeScale;
     bool oneShot, loop;
+    double startTime;  ///< When its clip's first sample played, or would have.
     double endTime;
     int channel;
   };

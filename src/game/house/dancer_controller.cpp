@@ -5,6 +5,7 @@
 #include "game/house/my_dancer.hpp"
 #include "game/house/popup_info_table.hpp"
 #include "game/puzzle/prefs_utils.hpp"
+#include "game/puzzle/sound_manager.hpp"
 #include "sdk/analytics/fir_helper.hpp"
 
 namespace game {
@@ -65,11 +66,18 @@ void DancerController::Dancing() {
   if (!running()) return;
   const int dance = engine::Random::range(0, kDances);
   for (const auto& slot : MyDancer) slot->Dancing(dance);
-  if (PrefsUtils::SoundOn()) DancingMusic->play();
+  if (PrefsUtils::SoundOn()) playDanceMusic();
   dancing_ = true;
   object().localScale = engine::Vec3(0);
   if (FXMinusMoney) FXMinusMoney->play();
   ShowUI();
+}
+
+// The dance joins the game's tune on its beat, in the same bar of the chords that they share.
+void DancerController::playDanceMusic() {
+  const auto& sound = SoundManager::Instance;
+  if (sound && sound->audioSource) return DancingMusic->playInStepWith(*sound->audioSource);
+  DancingMusic->play();
 }
 
 void DancerController::ShowUI() {

@@ -45,6 +45,7 @@ class DancerController : public engine::Component {
   void onDisable() override;
 
  private:
+  void playDanceMusic();
   engine::Routine lightStage();
   void endDance();
 

@@ -163,21 +163,27 @@ GlyphPicture trimmed(const Bitmap& source, Vec2 penFromTopLeft, float thicken) {
   if (high.x < 0) return {};
 
   const int reach = static_cast<int>(std::ceil(thicken)), margin = reach + 2;
-  const glm::ivec2 origin = low - margin, size = high - low + 1 + 2 * margin;
-  Bitmap bitmap(size.x, size.y, withAlpha(kWhite, 0));
+  const glm::ivec2 origin = low - margin, ink = high - low + 1, size = ink + 2 * margin;
+  // The coverage and the grown alpha are planes of bytes of their own, so that each copy below is a run of bytes.
+  std::vector<std::uint8_t> inked(std::size_t(ink.x) * ink.y), grown(std::size_t(size.x) * size.y);
+  for (int y = 0; y < ink.y; ++y) {
+    for (int x = 0; x < ink.x; ++x) inked[std::size_t(y) * ink.x + x] = coverage(low.x + x, low.y + y);
+  }
   for (int dy = -reach; dy <= reach; ++dy) {
     for (int dx = -reach; dx <= reach; ++dx) {
       // Strokes are thicker than their outline, so copies along the rim of the disc cover its inside too.
       const float distance = std::hypot(float(dx), float(dy));
       if (distance > 0 && distance < thicken - 1) continue;
       const int strength = static_cast<int>(256 * std::clamp(thicken + 1 - distance, 0.f, 1.f));
-      for (int y = low.y; strength > 0 && y <= high.y; ++y) {
-        std::uint8_t* alpha = &bitmap.pixels[(std::size_t(y + dy - origin.y) * size.x + margin + dx) * 4 + 3];
-        for (int x = low.x; x <= high.x; ++x, alpha += 4)
-          *alpha = std::max<int>(*alpha, coverage(x, y) * strength >> 8);
+      for (int y = 0; strength > 0 && y < ink.y; ++y) {
+        const std::uint8_t* from = &inked[std::size_t(y) * ink.x];
+        std::uint8_t* to = &grown[std::size_t(y + margin + dy) * size.x + margin + dx];
+        for (int x = 0; x < ink.x; ++x) to[x] = std::max<int>(to[x], from[x] * strength >> 8);
       }
     }
   }
+  Bitmap bitmap(size.x, size.y, withAlpha(kWhite, 0));
+  for (std::size_t at = 0; at < grown.size(); ++at) bitmap.pixels[at * 4 + 3] = grown[at];
   return {std::move(bitmap), {float(origin.x) - penFromTopLeft.x, penFromTopLeft.y - float(origin.y + size.y)}};
 }
 

@@ -41,19 +41,25 @@ SpritePtr makeSprite(TexturePtr texture, std::string name) {
   return std::make_shared<const Sprite>(Sprite{std::move(name), size, Vec4(0), {}, std::move(texture)});
 }
 
+glm::ivec2 rasterSize(const Sprite& sprite, float scale) {
+  if (sprite.texture) return {sprite.texture->width, sprite.texture->height};
+  const int width = std::max(1, static_cast<int>(std::lround(sprite.size.x * scale)));
+  return {width, std::max(1, static_cast<int>(std::lround(sprite.size.y * float(width) / sprite.size.x)))};
+}
+
 Bitmap rasterize(const Sprite& sprite, float scale) {
   if (sprite.texture) return *sprite.texture;
-  const int width = std::max(1, static_cast<int>(std::lround(sprite.size.x * scale)));
+  const glm::ivec2 size = rasterSize(sprite, scale);
   SDL_RWops* source = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
-  Bitmap bitmap = takeSurface(IMG_LoadSizedSVG_RW(source, width, 0));
+  const Bitmap bitmap = takeSurface(IMG_LoadSizedSVG_RW(source, size.x, 0));
   SDL_RWclose(source);
-  if (bitmap.pixels.empty()) return Bitmap(1, 1);
 
-  // The reader rounds its size up, and a mostly empty last row or column would show as a seam.
-  const int height = static_cast<int>(std::lround(sprite.size.y * float(width) / sprite.size.x));
-  Bitmap exact(std::min(width, bitmap.width), std::clamp(height, 1, bitmap.height));
-  for (std::size_t y = 0; y < std::size_t(exact.height); ++y) {
-    std::copy_n(&bitmap.pixels[y * bitmap.width * 4], exact.width * 4, &exact.pixels[y * exact.width * 4]);
+  // The reader rounds its size up, and a mostly empty last row or column would show as a seam. What it could not read
+  // stays clear, so that the picture always has the size that was set aside for it.
+  Bitmap exact(size.x, size.y);
+  const int width = std::min(size.x, bitmap.width);
+  for (std::size_t y = 0; y < std::size_t(std::min(size.y, bitmap.height)); ++y) {
+    std::copy_n(&bitmap.pixels[y * bitmap.width * 4], width * 4, &exact.pixels[y * exact.width * 4]);
   }
   return exact;
 }

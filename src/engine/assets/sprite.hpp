@@ -24,7 +24,9 @@ SpritePtr makeSprite(std::string name, std::string svg);
 /// Null for a null texture.
 SpritePtr makeSprite(TexturePtr texture, std::string name = {});
 
-/// The sprite's pixels at this many for each unit of its natural size.
+/// The sprite's pixels at this many for each unit of its natural size. It may run on any thread.
 Bitmap rasterize(const Sprite& sprite, float scale = 1);
+/// The size of what `rasterize` gives, known before it runs.
+glm::ivec2 rasterSize(const Sprite& sprite, float scale = 1);
 
 }  // namespace engine

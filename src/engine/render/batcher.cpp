@@ -93,6 +93,7 @@ void Batcher::setUniforms() {
 }
 
 void Batcher::flush() {
+  pictures.finishJobs();
   if (indices.empty()) return vertices.clear();
   setUniforms();
   glViewport(int(view.viewport.x), int(view.viewport.y), int(view.viewport.width), int(view.viewport.height));

@@ -15,6 +15,9 @@ constexpr float kLargestGlyph = 400;
 constexpr float kLargestSide = 2560;
 constexpr float kPixelsPerFrame = 120'000, kTooCheapToDraft = 12'000;
 constexpr int kDraftSteps = 4;  // A quarter of the size.
+// What is over the budget shows its draft for this many frames, and is then drawn as it is, waiting for it if need be.
+// Counting frames rather than watching the workers keeps a run exactly the same.
+constexpr unsigned kFramesToSharpen = 4;
 constexpr unsigned kIdleFrames = 900;
 constexpr float kOutlineEms = 0.075f;
 
@@ -44,15 +47,26 @@ std::vector<std::uint8_t> prepared(const Bitmap& bitmap, int border) {
   return bytes;
 }
 
-GLuint newTexture(int width, int height, const void* pixels, bool repeat) {
+/// One whose pixels come later.
+GLuint emptyTexture(bool repeat) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
+  return id;
+}
+
+void fill(GLuint texture, glm::ivec2 size, const void* pixels) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+GLuint newTexture(int width, int height, const void* pixels, bool repeat) {
+  const GLuint id = emptyTexture(repeat);
+  fill(id, {width, height}, pixels);
   return id;
 }
 
@@ -83,31 +97,85 @@ PictureCache::~PictureCache() {
   for (const auto& [key, entry] : entries_) {
     if (entry.picture.texture != atlas_) glDeleteTextures(1, &entry.picture.texture);
   }
+  for (const Job& job : jobs_) {
+    if (!job.inAtlas) glDeleteTextures(1, &job.picture.texture);
+  }
   glDeleteTextures(1, &atlas_);
 }
 
 Picture PictureCache::sprite(const SpritePtr& sprite, float scale, bool alone) {
   const int step = sizeStep(std::max(sprite->size.x, sprite->size.y) * scale);
-  return spriteAt(sprite, sprite->texture || thorough_ ? step : affordableStep(*sprite, step, alone), alone);
+  return spriteAt(sprite, sprite->texture || thorough_ ? step : affordableStep(sprite, step, alone), alone);
 }
 
-int PictureCache::affordableStep(const Sprite& sprite, int step, bool alone) {
-  const auto has = [&](int size) { return entries_.contains({&sprite, size, alone}); };
+int PictureCache::affordableStep(const SpritePtr& sprite, int step, bool alone) {
+  const auto has = [&](int size) { return entries_.contains({sprite.get(), size, alone}); };
   if (has(step)) return step;
-  const Vec2 size = sprite.size * (pixelsAt(step) / std::max(sprite.size.x, sprite.size.y));
+  const Vec2 size = sprite->size * (pixelsAt(step) / std::max(sprite->size.x, sprite->size.y));
   const float cost = size.x * size.y;
   if (cost <= kTooCheapToDraft) return step;
 
-  constexpr int kStandIns[] = {1, 2, -1, -2, -3, -kDraftSteps};
-  const int* standIn = std::ranges::find_if(kStandIns, [&](int offset) { return has(step + offset); });
-  const bool shownBefore = standIn != std::end(kStandIns);
-  // One that is over the whole budget by itself gets a frame of its own.
-  if (pixelsSpent_ + cost <= kPixelsPerFrame || (shownBefore && pixelsSpent_ == 0)) {
+  const Key key(sprite.get(), step, alone);
+  const bool started = std::ranges::any_of(laterJobs_, [&](const Job& job) { return job.key == key; });
+  if (!started && pixelsSpent_ + cost <= kPixelsPerFrame) {
     pixelsSpent_ += cost;
     return step;
   }
+  if (!started) {
+    laterJobs_.push_back(startJob(later_, sprite, step, alone));
+    laterJobs_.back().dueFrame = frame_ + kFramesToSharpen;
+  }
+  constexpr int kStandIns[] = {1, 2, -1, -2, -3, -kDraftSteps};
+  const int* standIn = std::ranges::find_if(kStandIns, [&](int offset) { return has(step + offset); });
   usedDrafts_ = true;
-  return step + (shownBefore ? *standIn : -kDraftSteps);
+  return step + (standIn != std::end(kStandIns) ? *standIn : -kDraftSteps);
+}
+
+PictureCache::Job PictureCache::startJob(Workers& workers, const SpritePtr& sprite, int step, bool alone) {
+  const float longest = std::max(sprite->size.x, sprite->size.y), scale = pixelsAt(step) / longest;
+  const int shrink = std::max(1, static_cast<int>(longest / pixelsAt(step)));
+  const bool shrinks = sprite->texture && shrink > 1;
+  const glm::ivec2 size = shrinks ? glm::max(glm::ivec2(sprite->texture->width, sprite->texture->height) / shrink, 1)
+                                  : rasterSize(*sprite, scale);
+  const bool inAtlas = !alone && std::max(size.x, size.y) <= kLargestInAtlas;
+  Job job{.size = size, .inAtlas = inAtlas, .key = {sprite.get(), sprite->texture ? shrink : step, alone}};
+  job.sprite = sprite;
+  job.pixels = workers.run([sprite, scale, shrink, shrinks, border = inAtlas ? 1 : 0] {
+    return prepared(shrinks ? shrunk(*sprite->texture, shrink) : rasterize(*sprite, scale), border);
+  });
+  return job;
+}
+
+void PictureCache::place(Job& job) {
+  job.picture = job.inAtlas ? shelve(job.size, job.corner) : Picture{emptyTexture(false)};
+}
+
+void PictureCache::upload(Job& job) {
+  const std::vector<std::uint8_t> pixels = job.pixels.get();
+  if (!job.inAtlas) return fill(job.picture.texture, job.size, pixels.data());
+  glBindTexture(GL_TEXTURE_2D, job.picture.texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, job.corner.x, job.corner.y, job.size.x + 2, job.size.y + 2, GL_RGBA,
+                  GL_UNSIGNED_BYTE, pixels.data());
+}
+
+void PictureCache::finishJobs() {
+  // Taken first, since the upload of one can empty the atlas, which finishes the others.
+  for (Job& job : std::exchange(jobs_, {})) upload(job);
+}
+
+void PictureCache::adoptLaterJobs() {
+  std::vector<Job> due;
+  std::erase_if(laterJobs_, [&](Job& job) {
+    if (!thorough_ && job.dueFrame > frame_) return false;
+    due.push_back(std::move(job));
+    return true;
+  });
+  for (Job& job : due) {
+    place(job);
+    upload(job);
+    const bool isNew = entries_.try_emplace(job.key, Entry{job.picture, job.sprite, frame_}).second;
+    if (!isNew && !job.inAtlas) glDeleteTextures(1, &job.picture.texture);
+  }
 }
 
 Picture PictureCache::spriteAt(const SpritePtr& sprite, int step, bool alone) {
@@ -116,10 +184,10 @@ Picture PictureCache::spriteAt(const SpritePtr& sprite, int step, bool alone) {
   const std::tuple<const void*, int, bool> key(sprite.get(), sprite->texture ? shrink : step, alone);
   auto found = entries_.find(key);
   if (found == entries_.end()) {
-    const Bitmap bitmap =
-        sprite->texture && shrink > 1 ? shrunk(*sprite->texture, shrink) : rasterize(*sprite, pixelsAt(step) / longest);
-    const Picture picture = store(bitmap, alone);
-    found = entries_.emplace(key, Entry{picture, sprite}).first;
+    Job job = startJob(now_, sprite, step, alone);
+    place(job);
+    found = entries_.emplace(key, Entry{job.picture, sprite}).first;
+    jobs_.push_back(std::move(job));
   }
   found->second.lastFrame = frame_;
   return found->second.picture;
@@ -160,13 +228,17 @@ bool PictureCache::isOpaque(const SpritePtr& sprite) {
   return known->second;
 }
 
-Picture PictureCache::store(const Bitmap& bitmap, bool alone) {
-  if (!alone && std::max(bitmap.width, bitmap.height) <= kLargestInAtlas) return pack(bitmap);
-  return {newTexture(bitmap.width, bitmap.height, prepared(bitmap, 0).data(), false)};
+Picture PictureCache::pack(const Bitmap& bitmap) {
+  glm::ivec2 corner;
+  const Picture picture = shelve({bitmap.width, bitmap.height}, corner);
+  glBindTexture(GL_TEXTURE_2D, atlas_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width + 2, bitmap.height + 2, GL_RGBA, GL_UNSIGNED_BYTE,
+                  prepared(bitmap, 1).data());
+  return picture;
 }
 
-Picture PictureCache::pack(const Bitmap& bitmap) {
-  const int width = bitmap.width + 2, height = bitmap.height + 2;
+Picture PictureCache::shelve(glm::ivec2 size, glm::ivec2& corner) {
+  const int width = size.x + 2, height = size.y + 2;
   auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& each) {
     return each.height >= height && each.height <= height * 3 / 2 + 8 && each.used + width <= atlasSize_.x;
   });
@@ -176,21 +248,19 @@ Picture PictureCache::pack(const Bitmap& bitmap) {
     if (top + shelfHeight > atlasSize_.y) {
       flush_();
       emptyAtlas();
-      return pack(bitmap);
+      return shelve(size, corner);
     }
     shelf = shelves_.insert(shelves_.end(), {top, shelfHeight, 0});
   }
 
-  glBindTexture(GL_TEXTURE_2D, atlas_);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, shelf->used, shelf->y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  prepared(bitmap, 1).data());
-  const Vec2 corner(shelf->used + 1, shelf->y + 1);
+  corner = {shelf->used, shelf->y};
   shelf->used += width;
-  const Vec2 atlasSize = atlasSize_;
-  return {atlas_, Rect::between(corner / atlasSize, (corner + Vec2(bitmap.width, bitmap.height)) / atlasSize)};
+  const Vec2 atlasSize = atlasSize_, inside = Vec2(corner) + 1.f;
+  return {atlas_, Rect::between(inside / atlasSize, (inside + Vec2(size)) / atlasSize)};
 }
 
 void PictureCache::emptyAtlas() {
+  finishJobs();
   std::erase_if(entries_, [this](const auto& each) { return each.second.picture.texture == atlas_; });
   glyphs_.clear();
   shelves_.clear();
@@ -207,9 +277,11 @@ void PictureCache::beginFrame(bool thorough) {
   thorough_ = thorough;
   usedDrafts_ = false;
   pixelsSpent_ = 0;
+  adoptLaterJobs();
 }
 
 void PictureCache::endFrame() {
+  finishJobs();
   if (++frame_ % 60 != 0) return;
   std::erase_if(opaque_, [](const auto& each) { return each.first.expired(); });
   std::erase_if(entries_, [this](const auto& each) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <tuple>
 
 #include "engine/assets/fonts.hpp"
 #include "engine/assets/sprite.hpp"
+#include "engine/assets/workers.hpp"
 
 namespace engine {
 
@@ -19,7 +21,9 @@ struct Picture {
 /// Rasterises sprites and glyphs at the size at which they are shown. The small ones share an atlas, so that a whole
 /// screen of widgets is one draw call.
 ///
-/// A frame rasterises only so much. Beyond that a sprite is shown from a draft, and sharpens over the next frames.
+/// The sprites of a frame are rasterised side by side on workers, and each is in place before the first batch that
+/// draws it. A frame rasterises only so much. Beyond that a sprite is shown from a draft while the workers make it
+/// over the next frames, and it sharpens a set number of frames later, however long they took.
 class PictureCache {
  public:
   /// `flush` has to draw all that is pending; it is called before the atlas is emptied.
@@ -37,11 +41,14 @@ class PictureCache {
 
   /// A `thorough` frame uses no drafts, however long it takes.
   void beginFrame(bool thorough);
+  /// Puts what the workers have made for this frame in place. Called before anything is drawn.
+  void finishJobs();
   bool usedDrafts() const { return usedDrafts_; }
   /// Frees the textures that have not been drawn for a while.
   void endFrame();
 
  private:
+  using Key = std::tuple<const void*, int, bool>;
   struct Entry {
     Picture picture;
     std::shared_ptr<const void> source;  ///< Keeps the address in the key from being used again.
@@ -50,11 +57,27 @@ class PictureCache {
   struct Shelf {
     int y, height, used;
   };
+  /// Premultiplied pixels that a worker is making, with the border that their place needs.
+  struct Job {
+    std::future<std::vector<std::uint8_t>> pixels;
+    glm::ivec2 size;
+    bool inAtlas;
+    Picture picture;  ///< For one of this frame: where they go.
+    glm::ivec2 corner{0};
+    Key key;  ///< For one of a later frame: the entry that they become.
+    SpritePtr sprite;
+    unsigned dueFrame = 0;
+  };
 
   Picture spriteAt(const SpritePtr& sprite, int step, bool alone);
-  int affordableStep(const Sprite& sprite, int step, bool alone);
-  Picture store(const Bitmap& bitmap, bool alone);
+  int affordableStep(const SpritePtr& sprite, int step, bool alone);
+  Job startJob(Workers& workers, const SpritePtr& sprite, int step, bool alone);
+  void place(Job& job);
+  void upload(Job& job);
+  void adoptLaterJobs();
   Picture pack(const Bitmap& bitmap);
+  /// A place in the atlas, with a border of one pixel all round; its corner is that of the border.
+  Picture shelve(glm::ivec2 size, glm::ivec2& corner);
   void emptyAtlas();
 
   std::function<void()> flush_;
@@ -62,12 +85,16 @@ class PictureCache {
   glm::ivec2 atlasSize_{0};
   std::vector<Shelf> shelves_;
   Picture white_;
-  std::map<std::tuple<const void*, int, bool>, Entry> entries_;
+  std::map<Key, Entry> entries_;
+  std::vector<Job> jobs_, laterJobs_;
   std::map<std::tuple<const FontFace*, int, bool, std::u32string>, Picture> glyphs_;
   std::map<std::weak_ptr<const Sprite>, bool, std::owner_less<>> opaque_;
   unsigned frame_ = 0;
   float pixelsSpent_ = 0;
   bool thorough_ = false, usedDrafts_ = false;
+  // Last, so that they are gone before what their work refers to. Those of later frames have threads of their own,
+  // so that a large picture does not hold up the sprites of this one.
+  Workers now_{Workers::spareCores(4)}, later_{2};
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -164,10 +165,13 @@ GlyphPicture trimmed(const Bitmap& source, Vec2 penFromTopLeft, float thicken) {
 
   const int reach = static_cast<int>(std::ceil(thicken)), margin = reach + 2;
   const glm::ivec2 origin = low - margin, ink = high - low + 1, size = ink + 2 * margin;
-  // The coverage and the grown alpha are planes of bytes of their own, so that each copy below is a run of bytes.
-  std::vector<std::uint8_t> inked(std::size_t(ink.x) * ink.y), grown(std::size_t(size.x) * size.y);
+  // The coverage and the grown alpha are planes of bytes of their own, in rows of whole blocks, so that each copy
+  // below is runs of bytes that the compiler can take many at a time. What pads the rows is clear.
+  constexpr int kBlock = 16;
+  const int inkRow = (ink.x + kBlock - 1) / kBlock * kBlock, grownRow = inkRow + 2 * margin;
+  std::vector<std::uint8_t> inked(std::size_t(inkRow) * ink.y), grown(std::size_t(grownRow) * size.y);
   for (int y = 0; y < ink.y; ++y) {
-    for (int x = 0; x < ink.x; ++x) inked[std::size_t(y) * ink.x + x] = coverage(low.x + x, low.y + y);
+    for (int x = 0; x < ink.x; ++x) inked[std::size_t(y) * inkRow + x] = coverage(low.x + x, low.y + y);
   }
   for (int dy = -reach; dy <= reach; ++dy) {
     for (int dx = -reach; dx <= reach; ++dx) {
@@ -176,21 +180,39 @@ GlyphPicture trimmed(const Bitmap& source, Vec2 penFromTopLeft, float thicken) {
       if (distance > 0 && distance < thicken - 1) continue;
       const int strength = static_cast<int>(256 * std::clamp(thicken + 1 - distance, 0.f, 1.f));
       for (int y = 0; strength > 0 && y < ink.y; ++y) {
-        const std::uint8_t* from = &inked[std::size_t(y) * ink.x];
-        std::uint8_t* to = &grown[std::size_t(y + margin + dy) * size.x + margin + dx];
-        for (int x = 0; x < ink.x; ++x) to[x] = std::max<int>(to[x], from[x] * strength >> 8);
+        const std::uint8_t* from = &inked[std::size_t(y) * inkRow];
+        std::uint8_t* to = &grown[std::size_t(y + margin + dy) * grownRow + margin + dx];
+        for (int x = 0; x < inkRow; x += kBlock) {
+          for (int i = x; i < x + kBlock; ++i) to[i] = std::max<int>(to[i], from[i] * strength >> 8);
+        }
       }
     }
   }
   Bitmap bitmap(size.x, size.y, withAlpha(kWhite, 0));
-  for (std::size_t at = 0; at < grown.size(); ++at) bitmap.pixels[at * 4 + 3] = grown[at];
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      bitmap.pixels[(std::size_t(y) * size.x + x) * 4 + 3] = grown[std::size_t(y) * grownRow + x];
+    }
+  }
   return {std::move(bitmap), {float(origin.x) - penFromTopLeft.x, penFromTopLeft.y - float(origin.y + size.y)}};
+}
+
+/// Opening the fonts reads the system's font configuration, which takes a few milliseconds, so the first caller starts
+/// it on a thread of its own. They are opened once for the process, and used on the main thread only.
+const std::shared_future<FontLibrary*>& opening() {
+  static const std::shared_future<FontLibrary*> opened = std::async(std::launch::async, [] {
+    static FontLibrary library;
+    return &library;
+  });
+  return opened;
 }
 
 }  // namespace
 
+void prepareFonts() { opening(); }
+
 std::vector<Glyph> shapeText(std::u32string_view text, bool bold) {
-  static FontLibrary library;
+  FontLibrary& library = *opening().get();
   std::vector<Glyph> glyphs;
   for (std::size_t at = 0; at < text.size(); ++at) {
     if (isInvisible(text[at])) continue;

@@ -17,6 +17,9 @@ struct Glyph {
   float advance = 0;
 };
 
+/// Begins to open the fonts beside the main thread, for text that comes later.
+void prepareFonts();
+
 /// The glyphs of one line, each from the game's font or else from a system font that has it. Main thread only.
 std::vector<Glyph> shapeText(std::u32string_view text, bool bold);
 

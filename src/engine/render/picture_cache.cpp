@@ -89,6 +89,7 @@ Bitmap shrunk(const Bitmap& source, int factor) {
 }  // namespace
 
 PictureCache::PictureCache(std::function<void()> flush) : flush_(std::move(flush)) {
+  prepareFonts();
   atlas_ = newTexture(1, 1, nullptr, false);
   emptyAtlas();
 }

@@ -39,14 +39,9 @@ const std::vector<void (*)(MainScene&)> kBuilders = {
 
 engine::Scene mainScene() {
   const auto shared = std::make_shared<MainScene>();
-  engine::Scene steps;
-  for (const auto builder : kBuilders) {
-    // The room's pictures are rasterised ahead of it, a share a step.
-    for (int share = 0; builder == buildRoom && share < kRoomPictureShares; ++share) {
-      steps.push_back([share] { prepareRoomPictures(share); });
-    }
-    steps.push_back([shared, builder] { builder(*shared); });
-  }
+  // The room's pictures are rasterised beside the steps before it.
+  engine::Scene steps{[] { prepareRoomPictures(); }};
+  for (const auto builder : kBuilders) steps.push_back([shared, builder] { builder(*shared); });
   return steps;
 }
 

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <future>
 #include <map>
+#include <memory>
 
+#include "engine/assets/workers.hpp"
 #include "engine/scene/world.hpp"
 #include "platform/fatal_error.hpp"
 #include "platform/files.hpp"
@@ -14,7 +17,9 @@ namespace {
 struct Library {
   std::map<std::string, SpritePtr, std::less<>> sprites;
   std::map<std::pair<std::string, bool>, TexturePtr> textures;
+  std::map<std::pair<std::string, bool>, std::future<TexturePtr>> comingTextures;
   std::map<std::string, Template, std::less<>> templates;
+  std::unique_ptr<Workers> workers;  // Last, so that no work outlives what it was for.
 };
 
 std::string lastPiece(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
@@ -50,9 +55,28 @@ SpritePtr loadSprite(std::string_view path) {
 }
 
 TexturePtr loadTexture(std::string_view spritePath, bool repeat) {
-  TexturePtr& texture = perWorld<Library>().textures[{std::string(spritePath), repeat}];
-  if (!texture) texture = makeTexture(rasterize(*loadSprite(spritePath)), repeat);
+  Library& library = perWorld<Library>();
+  const std::pair key(std::string(spritePath), repeat);
+  TexturePtr& texture = library.textures[key];
+  if (texture) return texture;
+  if (auto coming = library.comingTextures.extract(key)) {
+    texture = coming.mapped().get();
+  } else {
+    texture = makeTexture(rasterize(*loadSprite(spritePath)), repeat);
+  }
   return texture;
+}
+
+void prepareTextures(const std::vector<TextureWanted>& textures) {
+  Library& library = perWorld<Library>();
+  if (!library.workers) library.workers = std::make_unique<Workers>(Workers::spareCores(4));
+  for (const auto& [path, repeat] : textures) {
+    const std::pair key(path, repeat);
+    if (library.comingTextures.contains(key) || (library.textures.contains(key) && library.textures[key])) continue;
+    library.comingTextures.emplace(key, library.workers->run([sprite = loadSprite(path), repeat] {
+      return makeTexture(rasterize(*sprite), repeat);
+    }));
+  }
 }
 
 std::optional<std::string> findText(std::string_view path) { return platform::readFile(host().assetFolder / path); }

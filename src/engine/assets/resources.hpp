@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/sprite.hpp"
 #include "engine/scene/object.hpp"
@@ -15,6 +16,12 @@ SpritePtr loadSprite(std::string_view path);
 SpritePtr findSprite(std::string_view path);
 /// A sprite's pixels at its natural size. Read once.
 TexturePtr loadTexture(std::string_view spritePath, bool repeat = false);
+struct TextureWanted {
+  std::string spritePath;
+  bool repeat = false;
+};
+/// Begins to rasterise these on workers, for a `loadTexture` to come, which then waits for what is not done yet.
+void prepareTextures(const std::vector<TextureWanted>& textures);
 
 /// Forgets the sprites and textures that nothing shows any more.
 void releaseUnusedAssets();

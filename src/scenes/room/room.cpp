@@ -22,22 +22,16 @@ using game::cameraTransition;
 
 const Vec2 kPosterSize{0.86f, 1.08f};
 
-/// Each share takes about as long as the others; the walls and floor repeat theirs. A picture left out of this list is
-/// rasterised when the room is built, and one that the room no longer shows costs a step only.
+/// The largest first, since each goes to the next free worker; the walls and floor repeat theirs. A picture left out of
+/// this list is rasterised when the room is built, and one that the room no longer shows costs a worker's time only.
 struct Picture {
   const char* sprite;
   bool repeats;
 };
-const std::vector<Picture> kPictureShares[kRoomPictureShares] = {
-    {{"back_bar", false}},
-    {{"inlay", false}, {"window_moon", false}, {"window_stars", false}},
-    {{"parquet", true},
-     {"tiles", true},
-     {"panelling", true},
-     {"wallpaper", true},
-     {"window_round", false},
-     {"marker", false},
-     {"poster_board", false}},
+const Picture kPictures[] = {
+    {"back_bar", false},     {"inlay", false},  {"window_moon", false},  {"window_stars", false},
+    {"parquet", true},       {"tiles", true},   {"panelling", true},     {"wallpaper", true},
+    {"window_round", false}, {"marker", false}, {"poster_board", false},
 };
 
 /// In metres, and so placed that the eye is where the camera trip expects the room's view.
@@ -157,8 +151,8 @@ void build(MainScene& scene) {
 
 void scenes::buildRoom(MainScene& scene) { room::build(scene); }
 
-void scenes::prepareRoomPictures(int share) {
-  for (const auto& [sprite, repeats] : room::kPictureShares[share]) {
-    engine::loadTexture(std::string("room/") + sprite, repeats);
-  }
+void scenes::prepareRoomPictures() {
+  std::vector<engine::TextureWanted> wanted;
+  for (const auto& [sprite, repeats] : room::kPictures) wanted.push_back({std::string("room/") + sprite, repeats});
+  engine::prepareTextures(wanted);
 }

@@ -93,6 +93,11 @@ void Batcher::setUniforms() {
 }
 
 void Batcher::flush() {
+  if (rehearsing) {
+    vertices.clear();
+    indices.clear();
+    return;
+  }
   pictures.finishJobs();
   if (indices.empty()) return vertices.clear();
   setUniforms();
@@ -114,6 +119,7 @@ void Batcher::flush() {
 }
 
 void Batcher::clear(const Rect& area, const Color* color, bool depth) {
+  if (rehearsing) return;
   flush();
   setScissor(area);
   glEnable(GL_SCISSOR_TEST);

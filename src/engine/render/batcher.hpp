@@ -54,6 +54,8 @@ class Batcher {
   PictureCache pictures{[this] { flush(); }};
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
+  /// While it is set, nothing reaches OpenGL, and what is gathered is dropped.
+  bool rehearsing = false;
 
   const Program& program(const ShaderKind& kind);
   const BatchState& state() const { return state_; }

@@ -74,6 +74,7 @@ BatchState Painter::stateFor(const Material* material, unsigned texture, bool ma
 }
 
 void Painter::mesh(const MeshStroke& stroke, const Mat4& world) {
+  if (batcher.rehearsing) return;
   const Mesh& mesh = stroke.mesh;
   const Material* material = stroke.material;
   const Color tint = stroke.color * tint_ * (material ? material->color : kWhite);
@@ -146,6 +147,7 @@ void Painter::sprite(const SpriteStroke& stroke, const Mat4& world) {
   const bool sliced = stroke.sprite && stroke.sprite->sliced();
   const float borderScale = sliced ? fittedBorderScale(stroke) : 1;
   const Picture picture = pictureFor(stroke, pixels, borderScale);
+  if (batcher.rehearsing) return;
   BatchState state = stateFor(material, picture.texture, stroke.mask != nullptr, false, world);
   if (stroke.mask) applyMask(state, *stroke.mask);
   batcher.setState(state);
@@ -171,7 +173,7 @@ void Painter::sprite(const SpriteStroke& stroke, const Mat4& world) {
 void Painter::text(const std::vector<Glyph>& glyphs, Vec2 pen, float size, bool outline, Color color,
                    const Mat4& world) {
   const float pixelsPerEm = size * pixelsPerUnit(world).y;
-  if (!(pixelsPerEm > 0)) return;
+  if (!(pixelsPerEm > 0) || batcher.rehearsing) return;
   const Color ink = premultiplied(color * tint_, false);
   batcher.setState(stateFor(nullptr, batcher.pictures.white().texture, false, false, world));
   for (const Glyph& glyph : glyphs) {

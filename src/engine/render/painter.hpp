@@ -31,7 +31,8 @@ struct MeshStroke {
   const Material* material;
 };
 
-/// What drawables draw with. It turns their meshes, sprites and text into batches.
+/// What drawables draw with. It turns their meshes, sprites and text into batches. While the batcher rehearses, it only
+/// asks for the sprites' pictures.
 class Painter {
  public:
   void begin(const View& view);

@@ -44,6 +44,7 @@ class PictureCache {
   /// Puts what the workers have made for this frame in place. Called before anything is drawn.
   void finishJobs();
   bool usedDrafts() const { return usedDrafts_; }
+  bool holdsNoSprites() const { return entries_.empty() && laterJobs_.empty(); }
   /// Frees the textures that have not been drawn for a while.
   void endFrame();
 

@@ -193,6 +193,13 @@ void Renderer::State::paint(bool thorough) {
   painter.batcher.pictures.beginFrame(thorough);
   painter.batcher.stats = {};
   std::vector<Pass> passes = visiblePasses(painter.batcher.pictures);
+  // With nothing to draw from, the frame is gone through once without drawing, so that the workers rasterise all of
+  // its sprites while the first shaders compile.
+  if (painter.batcher.pictures.holdsNoSprites()) {
+    painter.batcher.rehearsing = true;
+    drawPasses(painter, passes);
+    painter.batcher.rehearsing = false;
+  }
 
   // Sprites and text bring their own soft edges. Multisampling doubles the cost of a pixel, so it ends with the last
   // pass that has solid faces.

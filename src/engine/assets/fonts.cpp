@@ -150,26 +150,27 @@ std::size_t runEnd(std::u32string_view text, std::size_t at, const Script& scrip
   return end;
 }
 
-/// The glyph's coverage, cut to its ink with a clear margin, and grown by `thicken`.
-GlyphPicture trimmed(const Bitmap& source, Vec2 penFromTopLeft, float thicken) {
-  const auto coverage = [&](int x, int y) { return source.pixels[(std::size_t(y) * source.width + x) * 4 + 3]; };
-  glm::ivec2 low(source.width, source.height), high(-1);
-  for (int y = 0; y < source.height; ++y) {
-    for (int x = 0; x < source.width; ++x) {
-      if (!coverage(x, y)) continue;
-      low = glm::min(low, {x, y});
-      high = glm::max(high, {x, y});
-    }
-  }
-  if (high.x < 0) return {};
+}  // namespace
 
+glm::ivec2 GlyphInk::size() const { return high - low + 1 + 2 * (static_cast<int>(std::ceil(thicken)) + 2); }
+
+Vec2 GlyphInk::corner() const {
+  const int margin = static_cast<int>(std::ceil(thicken)) + 2;
+  return {float(low.x - margin) - penFromTopLeft.x, penFromTopLeft.y - float(low.y - margin + size().y)};
+}
+
+Bitmap grown(const GlyphInk& glyph) {
+  const Bitmap& source = glyph.line;
+  const auto coverage = [&](int x, int y) { return source.pixels[(std::size_t(y) * source.width + x) * 4 + 3]; };
+  const glm::ivec2 low = glyph.low, high = glyph.high;
+  const float thicken = glyph.thicken;
   const int reach = static_cast<int>(std::ceil(thicken)), margin = reach + 2;
-  const glm::ivec2 origin = low - margin, ink = high - low + 1, size = ink + 2 * margin;
+  const glm::ivec2 ink = high - low + 1, size = glyph.size();
   // The coverage and the grown alpha are planes of bytes of their own, in rows of whole blocks, so that each copy
   // below is runs of bytes that the compiler can take many at a time. What pads the rows is clear.
   constexpr int kBlock = 16;
   const int inkRow = (ink.x + kBlock - 1) / kBlock * kBlock, grownRow = inkRow + 2 * margin;
-  std::vector<std::uint8_t> inked(std::size_t(inkRow) * ink.y), grown(std::size_t(grownRow) * size.y);
+  std::vector<std::uint8_t> inked(std::size_t(inkRow) * ink.y), alpha(std::size_t(grownRow) * size.y);
   for (int y = 0; y < ink.y; ++y) {
     for (int x = 0; x < ink.x; ++x) inked[std::size_t(y) * inkRow + x] = coverage(low.x + x, low.y + y);
   }
@@ -181,7 +182,7 @@ GlyphPicture trimmed(const Bitmap& source, Vec2 penFromTopLeft, float thicken) {
       const int strength = static_cast<int>(256 * std::clamp(thicken + 1 - distance, 0.f, 1.f));
       for (int y = 0; strength > 0 && y < ink.y; ++y) {
         const std::uint8_t* from = &inked[std::size_t(y) * inkRow];
-        std::uint8_t* to = &grown[std::size_t(y + margin + dy) * grownRow + margin + dx];
+        std::uint8_t* to = &alpha[std::size_t(y + margin + dy) * grownRow + margin + dx];
         for (int x = 0; x < inkRow; x += kBlock) {
           for (int i = x; i < x + kBlock; ++i) to[i] = std::max<int>(to[i], from[i] * strength >> 8);
         }
@@ -191,11 +192,13 @@ GlyphPicture trimmed(const Bitmap& source, Vec2 penFromTopLeft, float thicken) {
   Bitmap bitmap(size.x, size.y, withAlpha(kWhite, 0));
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
-      bitmap.pixels[(std::size_t(y) * size.x + x) * 4 + 3] = grown[std::size_t(y) * grownRow + x];
+      bitmap.pixels[(std::size_t(y) * size.x + x) * 4 + 3] = alpha[std::size_t(y) * grownRow + x];
     }
   }
-  return {std::move(bitmap), {float(origin.x) - penFromTopLeft.x, penFromTopLeft.y - float(origin.y + size.y)}};
+  return bitmap;
 }
+
+namespace {
 
 /// Opening the fonts reads the system's font configuration, which takes a few milliseconds, so the first caller starts
 /// it on a thread of its own. They are opened once for the process, and used on the main thread only.
@@ -226,13 +229,25 @@ std::vector<Glyph> shapeText(std::u32string_view text, bool bold) {
   return glyphs;
 }
 
-GlyphPicture drawGlyph(const Glyph& glyph, int pixelsPerEm, float thicken) {
+GlyphInk inkOf(const Glyph& glyph, int pixelsPerEm, float thicken) {
   TTF_Font* font = glyph.face->preparedFor(glyph.text, pixelsPerEm);
-  const Bitmap line = takeSurface(TTF_RenderUTF8_Blended(font, encodeUtf8(glyph.text).c_str(), {255, 255, 255, 255}));
+  GlyphInk ink{takeSurface(TTF_RenderUTF8_Blended(font, encodeUtf8(glyph.text).c_str(), {255, 255, 255, 255}))};
   // The picture is moved to hold ink that reaches left of the pen or above the line.
   int left = 0, top = 0;
   if (glyph.text.size() == 1) TTF_GlyphMetrics32(font, glyph.text.front(), &left, nullptr, nullptr, &top, nullptr);
-  return trimmed(line, Vec2(std::max(0, -left), std::max(top, TTF_FontAscent(font))), thicken);
+  ink.penFromTopLeft = Vec2(std::max(0, -left), std::max(top, TTF_FontAscent(font)));
+  ink.thicken = thicken;
+
+  const Bitmap& line = ink.line;
+  ink.low = {line.width, line.height};
+  for (int y = 0; y < line.height; ++y) {
+    for (int x = 0; x < line.width; ++x) {
+      if (!line.pixels[(std::size_t(y) * line.width + x) * 4 + 3]) continue;
+      ink.low = glm::min(ink.low, {x, y});
+      ink.high = glm::max(ink.high, {x, y});
+    }
+  }
+  return ink;
 }
 
 }  // namespace engine

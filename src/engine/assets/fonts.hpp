@@ -23,12 +23,22 @@ void prepareFonts();
 /// The glyphs of one line, each from the game's font or else from a system font that has it. Main thread only.
 std::vector<Glyph> shapeText(std::u32string_view text, bool bold);
 
-struct GlyphPicture {
-  Bitmap bitmap;   ///< White; empty for a space.
-  Vec2 corner{0};  ///< Its lower left corner, in pixels from the pen on the baseline.
+/// A glyph as the font draws it, with the box of its ink. `grown` makes its picture from that, on any thread.
+struct GlyphInk {
+  Bitmap line;
+  glm::ivec2 low{0}, high{-1};  ///< Its ink, in pixels of the line; none when `high` is below `low`.
+  Vec2 penFromTopLeft{0};
+  float thicken = 0;  ///< Grows the shape all round by that many pixels, for an outline.
+
+  bool empty() const { return high.x < low.x; }
+  /// Of the picture: the ink with a clear margin, grown.
+  glm::ivec2 size() const;
+  /// The picture's lower left corner, in pixels from the pen on the baseline.
+  Vec2 corner() const;
 };
 
-/// `thicken` grows the shape all round by that many pixels, for an outline.
-GlyphPicture drawGlyph(const Glyph& glyph, int pixelsPerEm, float thicken);
+GlyphInk inkOf(const Glyph& glyph, int pixelsPerEm, float thicken);
+/// White; not for an empty one.
+Bitmap grown(const GlyphInk& glyph);
 
 }  // namespace engine

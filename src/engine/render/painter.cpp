@@ -173,7 +173,11 @@ void Painter::sprite(const SpriteStroke& stroke, const Mat4& world) {
 void Painter::text(const std::vector<Glyph>& glyphs, Vec2 pen, float size, bool outline, Color color,
                    const Mat4& world) {
   const float pixelsPerEm = size * pixelsPerUnit(world).y;
-  if (!(pixelsPerEm > 0) || batcher.rehearsing) return;
+  if (!(pixelsPerEm > 0)) return;
+  if (batcher.rehearsing) {
+    for (const Glyph& glyph : glyphs) batcher.pictures.glyph(glyph, pixelsPerEm, outline);
+    return;
+  }
   const Color ink = premultiplied(color * tint_, false);
   batcher.setState(stateFor(nullptr, batcher.pictures.white().texture, false, false, world));
   for (const Glyph& glyph : glyphs) {

@@ -200,14 +200,17 @@ Picture PictureCache::glyph(const Glyph& glyph, float pixelsPerEm, bool outline)
   const std::tuple<const FontFace*, int, bool, std::u32string> key(glyph.face, size, outline, glyph.text);
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
 
-  const GlyphPicture drawn = drawGlyph(glyph, size, outline ? kOutlineEms * float(size) : 0);
-  Picture picture;
-  if (!drawn.bitmap.pixels.empty() && std::max(drawn.bitmap.width, drawn.bitmap.height) < kFirstAtlasSide / 2) {
-    picture = pack(drawn.bitmap);
-    const Vec2 extent(drawn.bitmap.width, drawn.bitmap.height);
-    picture.glyphBox = Rect::between(drawn.corner / float(size), (drawn.corner + extent) / float(size));
-  }
-  return glyphs_[key] = picture;
+  GlyphInk ink = inkOf(glyph, size, outline ? kOutlineEms * float(size) : 0);
+  const glm::ivec2 extent = ink.size();
+  if (ink.empty() || std::max(extent.x, extent.y) >= kFirstAtlasSide / 2) return glyphs_[key] = Picture{};
+
+  // Growing an outline is most of a glyph's cost, so workers do it as they do sprites.
+  Job job{.size = extent, .inAtlas = true};
+  job.picture = shelve(extent, job.corner);
+  job.picture.glyphBox = Rect::between(ink.corner() / float(size), (ink.corner() + Vec2(extent)) / float(size));
+  job.pixels = now_.run([ink = std::move(ink)] { return prepared(grown(ink), 1); });
+  jobs_.push_back(std::move(job));
+  return glyphs_[key] = jobs_.back().picture;
 }
 
 unsigned PictureCache::texture(const TexturePtr& texture) {

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace engine {
 
-Workers::Workers(int threads) {
-  for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { serve(); });
+Workers::Workers(int threads, bool background) {
+  for (int i = 0; i < threads; ++i) threads_.emplace_back([this, background] { serve(background); });
 }
 
 Workers::~Workers() {
@@ -30,7 +35,10 @@ void Workers::post(std::function<void()> job) {
   wake_.notify_one();
 }
 
-void Workers::serve() {
+void Workers::serve(bool background) {
+#ifdef __linux__
+  if (background) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
   for (;;) {
     std::function<void()> job;
     {

@@ -17,7 +17,8 @@ namespace engine {
 /// that a run still repeats exactly. Work that has not started when the workers go is dropped.
 class Workers {
  public:
-  explicit Workers(int threads);
+  /// Those in the `background` yield to the rest of the process, and so mostly use cores that it leaves idle.
+  explicit Workers(int threads, bool background = false);
   ~Workers();
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
@@ -35,7 +36,7 @@ class Workers {
 
  private:
   void post(std::function<void()> job);
-  void serve();
+  void serve(bool background);
 
   std::mutex mutex_;
   std::condition_variable wake_;

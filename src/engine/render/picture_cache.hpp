@@ -95,7 +95,7 @@ class PictureCache {
   bool thorough_ = false, usedDrafts_ = false;
   // Last, so that they are gone before what their work refers to. Those of later frames have threads of their own,
   // so that a large picture does not hold up the sprites of this one.
-  Workers now_{Workers::spareCores(4)}, later_{2};
+  Workers now_{Workers::spareCores(4)}, later_{2, true};
 };
 
 }  // namespace engine

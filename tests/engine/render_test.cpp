@@ -1,5 +1,7 @@
 #include "engine/render.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/render/renderer.hpp"
 #include "engine/ui.hpp"
 #include "platform/desktop/window.hpp"
@@ -82,6 +84,50 @@ TEST_F(RenderTest, AScreenshotIsSharpEvenWhileALargeSpriteIsStillADraft) {
   const Bitmap shot = renderer.screenshot();
   EXPECT_EQ(shot.pixel(268, 400), kRed);
   EXPECT_EQ(shot.pixel(271, 400), kBlue);
+}
+
+// The pictures are made on workers; these also run under the thread sanitizer.
+using PictureThreads = RenderTest;
+
+SpritePtr square(int side, Color color) {
+  return makeSprite(
+      "square", fmt::format(R"(<svg width="{0}" height="{0}"><rect width="{0}" height="{0}" fill="#{1:06x}"/></svg>)",
+                            side, (int(color.r * 255) << 16) | (int(color.g * 255) << 8) | int(color.b * 255)));
+}
+
+TEST_F(PictureThreads, ALargeSpriteIsSharpAFixedNumberOfFramesAfterItsDraftHoweverLongItTakes) {
+  ui::Canvas& canvas = ui::addCanvas(nullptr, "Canvas", 100);
+  ui::image(canvas.object(), "picture", "", ui::stretch()).sprite =
+      makeSprite("halves", R"(<svg width="720" height="1280"><rect width="360" height="1280" fill="#f00"/></svg>)");
+  ui::image(canvas.object(), "badge", "", ui::at(ui::kCenter, {0, 0}, {60, 60})).sprite = square(60, kGreen);
+  // The draft shares the atlas with the badge; the sharp picture is a texture of its own, and a second draw call.
+  std::vector<int> drawCalls;
+  for (int frame = 0; frame < 6; ++frame) drawCalls.push_back(renderer.draw().drawCalls);
+  EXPECT_EQ(drawCalls, (std::vector<int>{1, 1, 1, 1, 2, 2}));
+  const Bitmap shot = renderer.screenshot();
+  EXPECT_EQ(shot.pixel(100, 100), kRed);
+  EXPECT_EQ(shot.pixel(270, 480), kGreen);
+}
+
+TEST_F(PictureThreads, AFrameWithMoreSpritesThanTheAtlasHoldsDrawsEachInItsPlace) {
+  ui::Canvas& canvas = ui::addCanvas(nullptr, "Canvas", 100);
+  const Color colors[] = {kRed, kGreen, rgb(0xFFFF00), rgb(0xFF00FF), rgb(0x00FFFF)};
+  // Forty different sprites of 100 pixels, each made finer than that: the atlas fills up while some are being made.
+  const auto place = [](int i) { return Vec2(-288 + 144 * (i % 5), -525 + 150 * (i / 5)); };
+  for (int i = 0; i < 40; ++i) {
+    ui::image(canvas.object(), "tile", "", ui::at(ui::kCenter, place(i), {133, 133})).sprite =
+        square(133 + i, colors[i % 5]);
+  }
+  const Bitmap shot = renderer.screenshot();
+  for (int i = 0; i < 40; ++i) {
+    const Vec2 pixel = Vec2(270, 480) + Vec2(place(i).x, -place(i).y) * 0.75f;
+    EXPECT_EQ(shot.pixel(int(pixel.x), int(pixel.y)), colors[i % 5]) << "tile " << i;
+  }
+}
+
+TEST_F(PictureThreads, TheRendererCanGoWhileItsWorkersAreStillMakingPictures) {
+  ui::image(ui::addCanvas(nullptr, "Canvas", 100).object(), "picture", "", ui::stretch()).sprite = square(2000, kRed);
+  renderer.draw();
 }
 
 TEST_F(RenderTest, AMissingShaderOrSpriteEndsTheGame) {

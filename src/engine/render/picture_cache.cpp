@@ -16,7 +16,8 @@ constexpr float kLargestSide = 2560;
 constexpr float kPixelsPerFrame = 120'000, kTooCheapToDraft = 12'000;
 constexpr int kDraftSteps = 4;  // A quarter of the size.
 // What is over the budget shows its draft for this many frames, and is then drawn as it is, waiting for it if need be.
-// Counting frames rather than watching the workers keeps a run exactly the same.
+// Counting frames rather than watching the workers keeps a run exactly the same. What nothing asks for again within as
+// many frames more is dropped.
 constexpr unsigned kFramesToSharpen = 4;
 constexpr unsigned kIdleFrames = 900;
 constexpr float kOutlineEms = 0.075f;
@@ -117,7 +118,9 @@ int PictureCache::affordableStep(const SpritePtr& sprite, int step, bool alone) 
   if (cost <= kTooCheapToDraft) return step;
 
   const Key key(sprite.get(), step, alone);
-  const bool started = std::ranges::any_of(laterJobs_, [&](const Job& job) { return job.key == key; });
+  const auto later = std::ranges::find(laterJobs_, key, &Job::key);
+  const bool started = later != laterJobs_.end();
+  if (started && later->dueFrame <= frame_) return step;
   if (!started && pixelsSpent_ + cost <= kPixelsPerFrame) {
     pixelsSpent_ += cost;
     return step;
@@ -164,31 +167,25 @@ void PictureCache::finishJobs() {
   for (Job& job : std::exchange(jobs_, {})) upload(job);
 }
 
-void PictureCache::adoptLaterJobs() {
-  std::vector<Job> due;
-  std::erase_if(laterJobs_, [&](Job& job) {
-    if (!thorough_ && job.dueFrame > frame_) return false;
-    due.push_back(std::move(job));
-    return true;
-  });
-  for (Job& job : due) {
-    place(job);
-    upload(job);
-    const bool isNew = entries_.try_emplace(job.key, Entry{job.picture, job.sprite, frame_}).second;
-    if (!isNew && !job.inAtlas) glDeleteTextures(1, &job.picture.texture);
-  }
-}
-
 Picture PictureCache::spriteAt(const SpritePtr& sprite, int step, bool alone) {
   const float longest = std::max(sprite->size.x, sprite->size.y);
   const int shrink = std::max(1, static_cast<int>(longest / pixelsAt(step)));
   const std::tuple<const void*, int, bool> key(sprite.get(), sprite->texture ? shrink : step, alone);
   auto found = entries_.find(key);
   if (found == entries_.end()) {
-    Job job = startJob(now_, sprite, step, alone);
-    place(job);
-    found = entries_.emplace(key, Entry{job.picture, sprite}).first;
-    jobs_.push_back(std::move(job));
+    // One made for a later frame is taken up when it is asked for again, so that one no longer shown costs nothing.
+    if (const auto later = std::ranges::find(laterJobs_, key, &Job::key); later != laterJobs_.end()) {
+      Job job = std::move(*later);
+      laterJobs_.erase(later);
+      place(job);
+      upload(job);
+      found = entries_.emplace(key, Entry{job.picture, sprite}).first;
+    } else {
+      Job job = startJob(now_, sprite, step, alone);
+      place(job);
+      found = entries_.emplace(key, Entry{job.picture, sprite}).first;
+      jobs_.push_back(std::move(job));
+    }
   }
   found->second.lastFrame = frame_;
   return found->second.picture;
@@ -281,11 +278,11 @@ void PictureCache::beginFrame(bool thorough) {
   thorough_ = thorough;
   usedDrafts_ = false;
   pixelsSpent_ = 0;
-  adoptLaterJobs();
 }
 
 void PictureCache::endFrame() {
   finishJobs();
+  std::erase_if(laterJobs_, [this](const Job& job) { return frame_ >= job.dueFrame + kFramesToSharpen; });
   if (++frame_ % 60 != 0) return;
   std::erase_if(opaque_, [](const auto& each) { return each.first.expired(); });
   std::erase_if(entries_, [this](const auto& each) {

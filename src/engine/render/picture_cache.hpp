@@ -75,7 +75,6 @@ class PictureCache {
   Job startJob(Workers& workers, const SpritePtr& sprite, int step, bool alone);
   void place(Job& job);
   void upload(Job& job);
-  void adoptLaterJobs();
   Picture pack(const Bitmap& bitmap);
   /// A place in the atlas, with a border of one pixel all round; its corner is that of the border.
   Picture shelve(glm::ivec2 size, glm::ivec2& corner);

@@ -69,7 +69,10 @@ TexturePtr loadTexture(std::string_view spritePath, bool repeat) {
 
 void prepareTextures(const std::vector<TextureWanted>& textures) {
   Library& library = perWorld<Library>();
-  if (!library.workers) library.workers = std::make_unique<Workers>(Workers::spareCores(4));
+  if (!library.workers) {
+    prepareRasterizing();
+    library.workers = std::make_unique<Workers>(Workers::spareCores(4));
+  }
   for (const auto& [path, repeat] : textures) {
     const std::pair key(path, repeat);
     if (library.comingTextures.contains(key) || (library.textures.contains(key) && library.textures[key])) continue;

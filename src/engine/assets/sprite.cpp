@@ -41,6 +41,13 @@ SpritePtr makeSprite(TexturePtr texture, std::string name) {
   return std::make_shared<const Sprite>(Sprite{std::move(name), size, Vec4(0), {}, std::move(texture)});
 }
 
+void prepareRasterizing() {
+  // Surfaces of one pixel format share a description of it, which SDL makes with the first and frees with the last.
+  // One held for good, made before any worker runs, is what they all share.
+  static SDL_PixelFormat* const held = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+  (void)held;
+}
+
 glm::ivec2 rasterSize(const Sprite& sprite, float scale) {
   if (sprite.texture) return {sprite.texture->width, sprite.texture->height};
   const int width = std::max(1, static_cast<int>(std::lround(sprite.size.x * scale)));

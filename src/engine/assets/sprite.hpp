@@ -26,6 +26,8 @@ SpritePtr makeSprite(TexturePtr texture, std::string name = {});
 
 /// The sprite's pixels at this many for each unit of its natural size. It may run on any thread.
 Bitmap rasterize(const Sprite& sprite, float scale = 1);
+/// Call on the main thread before `rasterize` runs on any other.
+void prepareRasterizing();
 /// The size of what `rasterize` gives, known before it runs.
 glm::ivec2 rasterSize(const Sprite& sprite, float scale = 1);
 

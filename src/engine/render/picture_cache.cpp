@@ -91,6 +91,7 @@ Bitmap shrunk(const Bitmap& source, int factor) {
 
 PictureCache::PictureCache(std::function<void()> flush) : flush_(std::move(flush)) {
   prepareFonts();
+  prepareRasterizing();
   atlas_ = newTexture(1, 1, nullptr, false);
   emptyAtlas();
 }

@@ -16,8 +16,8 @@ constexpr float kLargestSide = 2560;
 constexpr float kPixelsPerFrame = 120'000, kTooCheapToDraft = 12'000;
 constexpr int kDraftSteps = 4;  // A quarter of the size.
 // What is over the budget shows its draft for this many frames, and is then drawn as it is, waiting for it if need be.
-// Counting frames rather than watching the workers keeps a run exactly the same. What nothing asks for again within as
-// many frames more is dropped.
+// Counting frames rather than watching the workers keeps a run exactly the same. What nothing has asked for in as many
+// frames is dropped.
 constexpr unsigned kFramesToSharpen = 4;
 constexpr unsigned kIdleFrames = 900;
 constexpr float kOutlineEms = 0.075f;
@@ -121,14 +121,16 @@ int PictureCache::affordableStep(const SpritePtr& sprite, int step, bool alone) 
   const Key key(sprite.get(), step, alone);
   const auto later = std::ranges::find(laterJobs_, key, &Job::key);
   const bool started = later != laterJobs_.end();
-  if (started && later->dueFrame <= frame_) return step;
+  if (started) later->lastAsked = frame_;
+  // One a frame, so that their uploads do not pile up in one.
+  if (started && later->dueFrame <= frame_ && !tookUpLater_) return step;
   if (!started && pixelsSpent_ + cost <= kPixelsPerFrame) {
     pixelsSpent_ += cost;
     return step;
   }
   if (!started) {
     laterJobs_.push_back(startJob(later_, sprite, step, alone));
-    laterJobs_.back().dueFrame = frame_ + kFramesToSharpen;
+    laterJobs_.back().dueFrame = laterJobs_.back().lastAsked = frame_ + kFramesToSharpen;
   }
   constexpr int kStandIns[] = {1, 2, -1, -2, -3, -kDraftSteps};
   const int* standIn = std::ranges::find_if(kStandIns, [&](int offset) { return has(step + offset); });
@@ -178,6 +180,7 @@ Picture PictureCache::spriteAt(const SpritePtr& sprite, int step, bool alone) {
     if (const auto later = std::ranges::find(laterJobs_, key, &Job::key); later != laterJobs_.end()) {
       Job job = std::move(*later);
       laterJobs_.erase(later);
+      tookUpLater_ = !thorough_;
       place(job);
       upload(job);
       found = entries_.emplace(key, Entry{job.picture, sprite}).first;
@@ -277,13 +280,13 @@ void PictureCache::emptyAtlas() {
 
 void PictureCache::beginFrame(bool thorough) {
   thorough_ = thorough;
-  usedDrafts_ = false;
+  usedDrafts_ = tookUpLater_ = false;
   pixelsSpent_ = 0;
 }
 
 void PictureCache::endFrame() {
   finishJobs();
-  std::erase_if(laterJobs_, [this](const Job& job) { return frame_ >= job.dueFrame + kFramesToSharpen; });
+  std::erase_if(laterJobs_, [this](const Job& job) { return frame_ >= job.lastAsked + kFramesToSharpen; });
   if (++frame_ % 60 != 0) return;
   std::erase_if(opaque_, [](const auto& each) { return each.first.expired(); });
   std::erase_if(entries_, [this](const auto& each) {

@@ -67,7 +67,7 @@ class PictureCache {
     glm::ivec2 corner{0};
     Key key;  ///< For one of a later frame: the entry that they become.
     SpritePtr sprite;
-    unsigned dueFrame = 0;
+    unsigned dueFrame = 0, lastAsked = 0;
   };
 
   Picture spriteAt(const SpritePtr& sprite, int step, bool alone);
@@ -91,7 +91,7 @@ class PictureCache {
   std::map<std::weak_ptr<const Sprite>, bool, std::owner_less<>> opaque_;
   unsigned frame_ = 0;
   float pixelsSpent_ = 0;
-  bool thorough_ = false, usedDrafts_ = false;
+  bool thorough_ = false, usedDrafts_ = false, tookUpLater_ = false;
   // Last, so that they are gone before what their work refers to. Those of later frames have threads of their own,
   // so that a large picture does not hold up the sprites of this one.
   Workers now_{Workers::spareCores(4)}, later_{2, true};

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.hpp"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -24,6 +25,8 @@ constexpr int kSamples = 4;
 /// The multisampled framebuffer is the largest thing the renderer holds, and screens without solid faces need none.
 constexpr double kSpareFramebufferSeconds = 2;
 constexpr float kCanvasDepth = 4000;  // In canvas units, before and behind it.
+/// A software graphics driver keeps each texture and framebuffer in the C heap. The C library starts at this threshold.
+constexpr int kLargeBlock = 128 * 1024;
 
 /// A drawable as one camera or canvas finds it.
 struct Item {
@@ -193,7 +196,15 @@ void Renderer::State::tick() {
   worldSeconds = now;
 }
 
-Renderer::Renderer() : state_(std::make_unique<State>()) {}
+Renderer::Renderer() : state_(std::make_unique<State>()) {
+#ifdef M_MMAP_THRESHOLD
+  // The C library otherwise raises its threshold for mapping a block of its own to the largest block freed, so that
+  // after a picture or a framebuffer is freed the next ones of that size go into the heap among small blocks, which
+  // keep it from shrinking again. A fixed threshold gives each large block back to the system when it is freed.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+#endif
+}
 
 Renderer::~Renderer() = default;
 

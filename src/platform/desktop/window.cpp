@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,8 +20,6 @@ constexpr int kShortestSide = 120, kLongestSide = 8192;
 constexpr int kTallestDefault = 1280;
 /// The game is sized as on a phone that is this many inches across its shorter side.
 constexpr float kInchesAcross = 2.25f;
-/// A software graphics driver keeps its pictures and framebuffers in the C heap, megabytes each.
-constexpr int kLargeBlock = 128 * 1024;
 
 WindowSize sizeThatFitsDesktop() {
   SDL_Rect usable;
@@ -59,11 +56,6 @@ Display displayOf(WindowSize pixels) {
 
 struct Window::Video {
   explicit Video(Kind kind) {
-    // The C library raises its threshold for mapping a block of its own to the largest block freed, so that after a
-    // picture is freed the next ones of that size share the heap with small blocks, and the heap never shrinks again.
-    // A fixed threshold gives every large block back to the system when it is freed.
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
     if (kind == Kind::Offscreen) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
       SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

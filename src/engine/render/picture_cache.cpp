@@ -8,14 +8,18 @@
 namespace engine {
 namespace {
 
-// The atlas starts small, since clearing its memory is a good part of the first frame, and doubles when it fills up.
+// The atlas starts small, since clearing its memory is a good part of the first frame. When it fills up it is emptied,
+// and it doubles only if the screen needs that: when the last two frames used more than half of it, or when it fills
+// up again this many frames after it was last emptied.
 constexpr int kFirstAtlasSide = 1024, kLastAtlasSide = 2048;
+constexpr unsigned kRefillFrames = 10;
 constexpr int kLargestInAtlas = 256;
 constexpr float kLargestGlyph = 400;
 constexpr float kLargestSide = 2560;
 constexpr float kPixelsPerFrame = 120'000, kTooCheapToDraft = 12'000;
 constexpr int kDraftSteps = 4;  // A quarter of the size.
-constexpr unsigned kIdleFrames = 900;
+// Counted in game time, since a game that draws only some of its frames would otherwise keep them for ever.
+constexpr double kIdleSeconds = 10;
 constexpr float kOutlineEms = 0.075f;
 
 // Sizes go up in steps of the square root of 2, so that something that grows is drawn anew only a few times. Small
@@ -43,6 +47,8 @@ std::vector<std::uint8_t> prepared(const Bitmap& bitmap, int border) {
   }
   return bytes;
 }
+
+std::size_t bytesOf(int width, int height) { return std::size_t(width) * height * 4; }
 
 GLuint newTexture(int width, int height, const void* pixels, bool repeat) {
   GLuint id = 0;
@@ -76,7 +82,7 @@ Bitmap shrunk(const Bitmap& source, int factor) {
 
 PictureCache::PictureCache(std::function<void()> flush) : flush_(std::move(flush)) {
   atlas_ = newTexture(1, 1, nullptr, false);
-  emptyAtlas();
+  emptyAtlas(true);
 }
 
 PictureCache::~PictureCache() {
@@ -119,9 +125,9 @@ Picture PictureCache::spriteAt(const SpritePtr& sprite, int step, bool alone) {
     const Bitmap bitmap =
         sprite->texture && shrink > 1 ? shrunk(*sprite->texture, shrink) : rasterize(*sprite, pixelsAt(step) / longest);
     const Picture picture = store(bitmap, alone);
-    found = entries_.emplace(key, Entry{picture, sprite}).first;
+    found = entries_.emplace(key, Entry{picture, sprite, bitmap.width, bitmap.height}).first;
   }
-  found->second.lastFrame = frame_;
+  used(found->second);
   return found->second.picture;
 }
 
@@ -129,24 +135,32 @@ Picture PictureCache::glyph(const Glyph& glyph, float pixelsPerEm, bool outline)
   const float largest = kLargestGlyph / std::max(1.3f, glyph.advance + 0.3f);
   const int size = static_cast<int>(std::min(pixelsAt(sizeStep(pixelsPerEm)), largest));
   const std::tuple<const FontFace*, int, bool, std::u32string> key(glyph.face, size, outline, glyph.text);
-  if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+  if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
+    found->second.lastFrame = frame_;
+    return found->second.picture;
+  }
 
   const GlyphPicture drawn = drawGlyph(glyph, size, outline ? kOutlineEms * float(size) : 0);
-  Picture picture;
+  Entry entry;
   if (!drawn.bitmap.pixels.empty() && std::max(drawn.bitmap.width, drawn.bitmap.height) < kFirstAtlasSide / 2) {
-    picture = pack(drawn.bitmap);
+    entry = {pack(drawn.bitmap), nullptr, drawn.bitmap.width, drawn.bitmap.height};
     const Vec2 extent(drawn.bitmap.width, drawn.bitmap.height);
-    picture.glyphBox = Rect::between(drawn.corner / float(size), (drawn.corner + extent) / float(size));
+    entry.picture.glyphBox = Rect::between(drawn.corner / float(size), (drawn.corner + extent) / float(size));
   }
-  return glyphs_[key] = picture;
+  used(entry);
+  return (glyphs_[key] = entry).picture;
 }
 
 unsigned PictureCache::texture(const TexturePtr& texture) {
   Entry& entry = entries_[{texture.get(), 0, true}];
   if (!entry.source) {
-    entry = {{newTexture(texture->width, texture->height, prepared(*texture, 0).data(), texture->repeat)}, texture};
+    entry = {{newTexture(texture->width, texture->height, prepared(*texture, 0).data(), texture->repeat)},
+             texture,
+             texture->width,
+             texture->height};
+    heldBytes_ += bytesOf(texture->width, texture->height);
   }
-  entry.lastFrame = frame_;
+  used(entry);
   return entry.picture.texture;
 }
 
@@ -162,6 +176,7 @@ bool PictureCache::isOpaque(const SpritePtr& sprite) {
 
 Picture PictureCache::store(const Bitmap& bitmap, bool alone) {
   if (!alone && std::max(bitmap.width, bitmap.height) <= kLargestInAtlas) return pack(bitmap);
+  heldBytes_ += bytesOf(bitmap.width, bitmap.height);
   return {newTexture(bitmap.width, bitmap.height, prepared(bitmap, 0).data(), false)};
 }
 
@@ -175,7 +190,9 @@ Picture PictureCache::pack(const Bitmap& bitmap) {
     const int shelfHeight = (height + 7) / 8 * 8;
     if (top + shelfHeight > atlasSize_.y) {
       flush_();
-      emptyAtlas();
+      const bool refilled = emptiedAt_ && frame_ - *emptiedAt_ <= kRefillFrames;
+      emptyAtlas(refilled || recentlyPacked() * 2 > std::size_t(atlasSize_.x) * atlasSize_.y);
+      emptiedAt_ = frame_;
       return pack(bitmap);
     }
     shelf = shelves_.insert(shelves_.end(), {top, shelfHeight, 0});
@@ -190,32 +207,54 @@ Picture PictureCache::pack(const Bitmap& bitmap) {
   return {atlas_, Rect::between(corner / atlasSize, (corner + Vec2(bitmap.width, bitmap.height)) / atlasSize)};
 }
 
-void PictureCache::emptyAtlas() {
+std::size_t PictureCache::recentlyPacked() const {
+  std::size_t pixels = 0;
+  const auto add = [&](const Entry& entry) {
+    if (entry.picture.texture == atlas_ && frame_ - entry.lastFrame <= 1) {
+      pixels += std::size_t(entry.width + 2) * (entry.height + 2);
+    }
+  };
+  for (const auto& [key, entry] : entries_) add(entry);
+  for (const auto& [key, entry] : glyphs_) add(entry);
+  return pixels;
+}
+
+void PictureCache::emptyAtlas(bool grow) {
   std::erase_if(entries_, [this](const auto& each) { return each.second.picture.texture == atlas_; });
   glyphs_.clear();
   shelves_.clear();
-  if (atlasSize_.x < kLastAtlasSide) {
+  if (grow && atlasSize_.x < kLastAtlasSide) {
+    heldBytes_ -= bytesOf(atlasSize_.x, atlasSize_.y);
     atlasSize_ =
         glm::max(atlasSize_ * (atlasSize_.y > atlasSize_.x ? glm::ivec2(2, 1) : glm::ivec2(1, 2)), kFirstAtlasSide);
+    heldBytes_ += bytesOf(atlasSize_.x, atlasSize_.y);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasSize_.x, atlasSize_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
   white_ = pack(Bitmap(2, 2, kWhite));
 }
 
-void PictureCache::beginFrame(bool thorough) {
+void PictureCache::used(Entry& entry) {
+  entry.lastFrame = frame_;
+  entry.lastSeconds = seconds_;
+}
+
+void PictureCache::beginFrame(bool thorough, double seconds) {
   thorough_ = thorough;
+  seconds_ = seconds;
   usedDrafts_ = false;
   pixelsSpent_ = 0;
 }
 
 void PictureCache::endFrame() {
-  if (++frame_ % 60 != 0) return;
+  if (++frame_ % 60 != 0 && seconds_ - lastSweep_ < 1) return;
+  lastSweep_ = seconds_;
   std::erase_if(opaque_, [](const auto& each) { return each.first.expired(); });
   std::erase_if(entries_, [this](const auto& each) {
     const Entry& entry = each.second;
-    if (frame_ - entry.lastFrame < kIdleFrames || entry.picture.texture == atlas_) return false;
+    if (seconds_ - entry.lastSeconds < kIdleSeconds || entry.picture.texture == atlas_) return false;
     glDeleteTextures(1, &entry.picture.texture);
+    heldBytes_ -= bytesOf(entry.width, entry.height);
     return true;
   });
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "engine/assets/fonts.hpp"
@@ -35,17 +36,21 @@ class PictureCache {
   /// A white spot of the atlas.
   Picture white() const { return white_; }
 
-  /// A `thorough` frame uses no drafts, however long it takes.
-  void beginFrame(bool thorough);
+  /// A `thorough` frame uses no drafts, however long it takes. `seconds` is game time, and never goes back.
+  void beginFrame(bool thorough, double seconds);
   bool usedDrafts() const { return usedDrafts_; }
   /// Frees the textures that have not been drawn for a while.
   void endFrame();
+  /// What the textures and the atlas take in the graphics driver, by their sizes.
+  std::size_t heldBytes() const { return heldBytes_; }
 
  private:
   struct Entry {
     Picture picture;
     std::shared_ptr<const void> source;  ///< Keeps the address in the key from being used again.
+    int width = 0, height = 0;           ///< In pixels.
     unsigned lastFrame = 0;
+    double lastSeconds = 0;
   };
   struct Shelf {
     int y, height, used;
@@ -55,7 +60,10 @@ class PictureCache {
   int affordableStep(const Sprite& sprite, int step, bool alone);
   Picture store(const Bitmap& bitmap, bool alone);
   Picture pack(const Bitmap& bitmap);
-  void emptyAtlas();
+  void used(Entry& entry);
+  /// The pixels of the atlas that this frame and the one before drew from.
+  std::size_t recentlyPacked() const;
+  void emptyAtlas(bool grow);
 
   std::function<void()> flush_;
   unsigned atlas_ = 0;
@@ -63,9 +71,12 @@ class PictureCache {
   std::vector<Shelf> shelves_;
   Picture white_;
   std::map<std::tuple<const void*, int, bool>, Entry> entries_;
-  std::map<std::tuple<const FontFace*, int, bool, std::u32string>, Picture> glyphs_;
+  std::map<std::tuple<const FontFace*, int, bool, std::u32string>, Entry> glyphs_;
   std::map<std::weak_ptr<const Sprite>, bool, std::owner_less<>> opaque_;
   unsigned frame_ = 0;
+  std::optional<unsigned> emptiedAt_;
+  double seconds_ = 0, lastSweep_ = 0;
+  std::size_t heldBytes_ = 0;
   float pixelsSpent_ = 0;
   bool thorough_ = false, usedDrafts_ = false;
 };

@@ -130,6 +130,67 @@ TEST_F(PictureThreads, TheRendererCanGoWhileItsWorkersAreStillMakingPictures) {
   renderer.draw();
 }
 
+// What a world no longer shows goes after a stretch of game time, however few of its frames are drawn.
+TEST_F(RenderTest, TexturesAndTheMultisampledFramebufferGoWhenNothingHasShownThemForAWhile) {
+  const std::size_t screenBytes = 540 * 960 * 4, smoothBytes = screenBytes * 2 * 4, atlasBytes = 1024 * 1024 * 4;
+  ui::Image& picture = ui::image(ui::addCanvas(nullptr, "Canvas", 100).object(), "picture", "", ui::stretch());
+  picture.sprite =
+      makeSprite("red", R"(<svg width="720" height="1280"><rect width="720" height="1280" fill="#f00"/></svg>)");
+  picture.color.a = 0.5f;  // So that the ball is drawn too.
+  Object& model = addModel(stage, "ball", ball(kGreen)).object();
+  const auto drawFor = [this](int seconds) {
+    for (int second = 0; second < seconds; ++second) {
+      run(1);
+      renderer.draw();
+    }
+    return renderer.heldBytes();
+  };
+  const std::size_t shown = drawFor(20);
+  EXPECT_GT(shown, atlasBytes + screenBytes + smoothBytes + 540 * 900 * 4);
+
+  model.hide();
+  EXPECT_EQ(drawFor(1), shown);
+  EXPECT_EQ(drawFor(2), shown - smoothBytes);
+  picture.object().hide();
+  EXPECT_EQ(drawFor(8), shown - smoothBytes);
+  EXPECT_EQ(drawFor(4), atlasBytes + screenBytes);
+
+  picture.object().show();
+  model.show();
+  EXPECT_LT(glm::distance(seenAt({0, 0, 0}), Color(0.5f, 0.5f, 0, 1)), 0.01f);
+  EXPECT_GE(renderer.heldBytes(), shown);
+
+  // A new world counts its time from 0 again, and what the last one showed still goes.
+  restart();
+  EXPECT_EQ(drawFor(11), atlasBytes + screenBytes);
+}
+
+TEST_F(RenderTest, TheAtlasGrowsOnlyForWhatOneScreenShows) {
+  Object& canvas = ui::addCanvas(nullptr, "Canvas", 100).object();
+  const auto add = [&](int number) {
+    // 200 pixels across, which 25 fill.
+    ui::Image& tile = ui::image(canvas, "tile", "", ui::at({0, 0}, Vec2(267)));
+    tile.sprite =
+        makeSprite(fmt::format("tile{}", number),
+                   fmt::format(R"(<svg width="267" height="267"><circle r="{}" fill="#f00"/></svg>)", number));
+    return &tile.object();
+  };
+  renderer.draw();
+  const std::size_t empty = renderer.heldBytes();
+  for (int number = 1; number <= 60; ++number) {
+    Object* tile = add(number);
+    renderer.draw();
+    tile->destroy();
+    frame();
+  }
+  EXPECT_EQ(renderer.heldBytes(), empty) << "one tile at a time";
+
+  for (int number = 1; number <= 30; ++number) add(number);
+  renderer.draw();
+  renderer.screenshot();  // Without drafts.
+  EXPECT_EQ(renderer.heldBytes(), empty + 1024 * 1024 * 4) << "30 tiles in one frame";
+}
+
 TEST_F(RenderTest, AMissingShaderOrSpriteEndsTheGame) {
   EXPECT_THROW(loadSprite("no/such"), platform::FatalError);
   addModel(stage, "ball", ball(kGreen)).material = makeMaterial("no_such");

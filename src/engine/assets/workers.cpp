@@ -1,10 +1,8 @@
 #include "engine/assets/workers.hpp"
 
 #include <algorithm>
-#include <mutex>
 
 #ifdef __linux__
-#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -12,12 +10,6 @@
 namespace engine {
 
 Workers::Workers(int threads, bool background) {
-#ifdef __linux__
-  // Each thread that allocates gets a heap of its own, which keeps the largest pictures that it ever made. Buffers of
-  // that size go straight to the system and back instead, which the allocator stops doing by itself once one is freed.
-  static std::once_flag tuned;
-  std::call_once(tuned, [] { mallopt(M_MMAP_THRESHOLD, 256 * 1024); });
-#endif
   for (int i = 0; i < threads; ++i) threads_.emplace_back([this, background] { serve(background); });
 }
 

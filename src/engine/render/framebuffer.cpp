@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Framebuffer::Framebuffer(glm::ivec2 size, int samples) : size_(size) {
+Framebuffer::Framebuffer(glm::ivec2 size, int samples) : size_(size), samples_(samples) {
   constexpr GLenum kFormats[] = {GL_RGBA8, GL_DEPTH_COMPONENT24};
   constexpr GLenum kAttachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
   glGenFramebuffers(1, &id_);

@@ -13,12 +13,15 @@ class Framebuffer {
   ~Framebuffer();
 
   glm::ivec2 size() const { return size_; }
+  /// Four bytes a pixel for colour, and as many for depth, in each sample.
+  std::size_t bytes() const { return std::size_t(size_.x) * size_.y * 4 * (samples_ > 0 ? 2 * samples_ : 1); }
   void bind() const;
   /// To the window's when `target` is null.
   void copyTo(const Framebuffer* target) const;
 
  private:
   glm::ivec2 size_;
+  int samples_;
   unsigned id_ = 0, storage_[2] = {};
 };
 

@@ -8,8 +8,11 @@
 namespace engine {
 namespace {
 
-// The atlas starts small, since clearing its memory is a good part of the first frame, and doubles when it fills up.
+// The atlas starts small, since clearing its memory is a good part of the first frame. When it fills up it is emptied,
+// and it doubles only if the screen needs that: when the last two frames used more than half of it, or when it fills
+// up again this many frames after it was last emptied.
 constexpr int kFirstAtlasSide = 1024, kLastAtlasSide = 2048;
+constexpr unsigned kRefillFrames = 10;
 constexpr int kLargestInAtlas = 256;
 constexpr float kLargestGlyph = 400;
 constexpr float kLargestSide = 2560;
@@ -19,7 +22,8 @@ constexpr int kDraftSteps = 4;  // A quarter of the size.
 // Counting frames rather than watching the workers keeps a run exactly the same. What nothing has asked for in as many
 // frames is dropped.
 constexpr unsigned kFramesToSharpen = 4;
-constexpr unsigned kIdleFrames = 900;
+// Counted in game time, since a game that draws only some of its frames would otherwise keep them for ever.
+constexpr double kIdleSeconds = 10;
 constexpr float kOutlineEms = 0.075f;
 
 // Sizes go up in steps of the square root of 2, so that something that grows is drawn anew only a few times. Small
@@ -47,6 +51,8 @@ std::vector<std::uint8_t> prepared(const Bitmap& bitmap, int border) {
   }
   return bytes;
 }
+
+std::size_t bytesOf(int width, int height) { return std::size_t(width) * height * 4; }
 
 /// One whose pixels come later.
 GLuint emptyTexture(bool repeat) {
@@ -93,7 +99,7 @@ PictureCache::PictureCache(std::function<void()> flush) : flush_(std::move(flush
   prepareFonts();
   prepareRasterizing();
   atlas_ = newTexture(1, 1, nullptr, false);
-  emptyAtlas();
+  emptyAtlas(true);
 }
 
 PictureCache::~PictureCache() {
@@ -154,6 +160,7 @@ PictureCache::Job PictureCache::startJob(Workers& workers, const SpritePtr& spri
 }
 
 void PictureCache::place(Job& job) {
+  if (!job.inAtlas) heldBytes_ += bytesOf(job.size.x, job.size.y);
   job.picture = job.inAtlas ? shelve(job.size, job.corner) : Picture{emptyTexture(false)};
 }
 
@@ -183,15 +190,15 @@ Picture PictureCache::spriteAt(const SpritePtr& sprite, int step, bool alone) {
       tookUpLater_ = !thorough_;
       place(job);
       upload(job);
-      found = entries_.emplace(key, Entry{job.picture, sprite}).first;
+      found = entries_.emplace(key, Entry{job.picture, sprite, job.size.x, job.size.y}).first;
     } else {
       Job job = startJob(now_, sprite, step, alone);
       place(job);
-      found = entries_.emplace(key, Entry{job.picture, sprite}).first;
+      found = entries_.emplace(key, Entry{job.picture, sprite, job.size.x, job.size.y}).first;
       jobs_.push_back(std::move(job));
     }
   }
-  found->second.lastFrame = frame_;
+  used(found->second);
   return found->second.picture;
 }
 
@@ -199,27 +206,40 @@ Picture PictureCache::glyph(const Glyph& glyph, float pixelsPerEm, bool outline)
   const float largest = kLargestGlyph / std::max(1.3f, glyph.advance + 0.3f);
   const int size = static_cast<int>(std::min(pixelsAt(sizeStep(pixelsPerEm)), largest));
   const std::tuple<const FontFace*, int, bool, std::u32string> key(glyph.face, size, outline, glyph.text);
-  if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+  if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
+    found->second.lastFrame = frame_;
+    return found->second.picture;
+  }
 
   GlyphInk ink = inkOf(glyph, size, outline ? kOutlineEms * float(size) : 0);
   const glm::ivec2 extent = ink.size();
-  if (ink.empty() || std::max(extent.x, extent.y) >= kFirstAtlasSide / 2) return glyphs_[key] = Picture{};
+  if (ink.empty() || std::max(extent.x, extent.y) >= kFirstAtlasSide / 2) {
+    Entry& none = glyphs_[key] = Entry{};
+    used(none);
+    return none.picture;
+  }
 
   // Growing an outline is most of a glyph's cost, so workers do it as they do sprites.
   Job job{.size = extent, .inAtlas = true};
   job.picture = shelve(extent, job.corner);
   job.picture.glyphBox = Rect::between(ink.corner() / float(size), (ink.corner() + Vec2(extent)) / float(size));
   job.pixels = now_.run([ink = std::move(ink)] { return prepared(grown(ink), 1); });
+  Entry& entry = glyphs_[key] = Entry{job.picture, nullptr, extent.x, extent.y};
+  used(entry);
   jobs_.push_back(std::move(job));
-  return glyphs_[key] = jobs_.back().picture;
+  return entry.picture;
 }
 
 unsigned PictureCache::texture(const TexturePtr& texture) {
   Entry& entry = entries_[{texture.get(), 0, true}];
   if (!entry.source) {
-    entry = {{newTexture(texture->width, texture->height, prepared(*texture, 0).data(), texture->repeat)}, texture};
+    entry = {{newTexture(texture->width, texture->height, prepared(*texture, 0).data(), texture->repeat)},
+             texture,
+             texture->width,
+             texture->height};
+    heldBytes_ += bytesOf(texture->width, texture->height);
   }
-  entry.lastFrame = frame_;
+  used(entry);
   return entry.picture.texture;
 }
 
@@ -252,7 +272,9 @@ Picture PictureCache::shelve(glm::ivec2 size, glm::ivec2& corner) {
     const int shelfHeight = (height + 7) / 8 * 8;
     if (top + shelfHeight > atlasSize_.y) {
       flush_();
-      emptyAtlas();
+      const bool refilled = emptiedAt_ && frame_ - *emptiedAt_ <= kRefillFrames;
+      emptyAtlas(refilled || recentlyPacked() * 2 > std::size_t(atlasSize_.x) * atlasSize_.y);
+      emptiedAt_ = frame_;
       return shelve(size, corner);
     }
     shelf = shelves_.insert(shelves_.end(), {top, shelfHeight, 0});
@@ -264,22 +286,42 @@ Picture PictureCache::shelve(glm::ivec2 size, glm::ivec2& corner) {
   return {atlas_, Rect::between(inside / atlasSize, (inside + Vec2(size)) / atlasSize)};
 }
 
-void PictureCache::emptyAtlas() {
+std::size_t PictureCache::recentlyPacked() const {
+  std::size_t pixels = 0;
+  const auto add = [&](const Entry& entry) {
+    if (entry.picture.texture == atlas_ && frame_ - entry.lastFrame <= 1) {
+      pixels += std::size_t(entry.width + 2) * (entry.height + 2);
+    }
+  };
+  for (const auto& [key, entry] : entries_) add(entry);
+  for (const auto& [key, entry] : glyphs_) add(entry);
+  return pixels;
+}
+
+void PictureCache::emptyAtlas(bool grow) {
   finishJobs();
   std::erase_if(entries_, [this](const auto& each) { return each.second.picture.texture == atlas_; });
   glyphs_.clear();
   shelves_.clear();
-  if (atlasSize_.x < kLastAtlasSide) {
+  if (grow && atlasSize_.x < kLastAtlasSide) {
+    heldBytes_ -= bytesOf(atlasSize_.x, atlasSize_.y);
     atlasSize_ =
         glm::max(atlasSize_ * (atlasSize_.y > atlasSize_.x ? glm::ivec2(2, 1) : glm::ivec2(1, 2)), kFirstAtlasSide);
+    heldBytes_ += bytesOf(atlasSize_.x, atlasSize_.y);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasSize_.x, atlasSize_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
   white_ = pack(Bitmap(2, 2, kWhite));
 }
 
-void PictureCache::beginFrame(bool thorough) {
+void PictureCache::used(Entry& entry) {
+  entry.lastFrame = frame_;
+  entry.lastSeconds = seconds_;
+}
+
+void PictureCache::beginFrame(bool thorough, double seconds) {
   thorough_ = thorough;
+  seconds_ = seconds;
   usedDrafts_ = tookUpLater_ = false;
   pixelsSpent_ = 0;
 }
@@ -287,12 +329,14 @@ void PictureCache::beginFrame(bool thorough) {
 void PictureCache::endFrame() {
   finishJobs();
   std::erase_if(laterJobs_, [this](const Job& job) { return frame_ >= job.lastAsked + kFramesToSharpen; });
-  if (++frame_ % 60 != 0) return;
+  if (++frame_ % 60 != 0 && seconds_ - lastSweep_ < 1) return;
+  lastSweep_ = seconds_;
   std::erase_if(opaque_, [](const auto& each) { return each.first.expired(); });
   std::erase_if(entries_, [this](const auto& each) {
     const Entry& entry = each.second;
-    if (frame_ - entry.lastFrame < kIdleFrames || entry.picture.texture == atlas_) return false;
+    if (seconds_ - entry.lastSeconds < kIdleSeconds || entry.picture.texture == atlas_) return false;
     glDeleteTextures(1, &entry.picture.texture);
+    heldBytes_ -= bytesOf(entry.width, entry.height);
     return true;
   });
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "engine/assets/fonts.hpp"
@@ -39,21 +40,25 @@ class PictureCache {
   /// A white spot of the atlas.
   Picture white() const { return white_; }
 
-  /// A `thorough` frame uses no drafts, however long it takes.
-  void beginFrame(bool thorough);
+  /// A `thorough` frame uses no drafts, however long it takes. `seconds` is game time, and never goes back.
+  void beginFrame(bool thorough, double seconds);
   /// Puts what the workers have made for this frame in place. Called before anything is drawn.
   void finishJobs();
   bool usedDrafts() const { return usedDrafts_; }
   bool holdsNoSprites() const { return entries_.empty() && laterJobs_.empty(); }
   /// Frees the textures that have not been drawn for a while.
   void endFrame();
+  /// What the textures and the atlas take in the graphics driver, by their sizes.
+  std::size_t heldBytes() const { return heldBytes_; }
 
  private:
   using Key = std::tuple<const void*, int, bool>;
   struct Entry {
     Picture picture;
     std::shared_ptr<const void> source;  ///< Keeps the address in the key from being used again.
+    int width = 0, height = 0;           ///< In pixels.
     unsigned lastFrame = 0;
+    double lastSeconds = 0;
   };
   struct Shelf {
     int y, height, used;
@@ -78,7 +83,10 @@ class PictureCache {
   Picture pack(const Bitmap& bitmap);
   /// A place in the atlas, with a border of one pixel all round; its corner is that of the border.
   Picture shelve(glm::ivec2 size, glm::ivec2& corner);
-  void emptyAtlas();
+  void used(Entry& entry);
+  /// The pixels of the atlas that this frame and the one before drew from.
+  std::size_t recentlyPacked() const;
+  void emptyAtlas(bool grow);
 
   std::function<void()> flush_;
   unsigned atlas_ = 0;
@@ -87,9 +95,12 @@ class PictureCache {
   Picture white_;
   std::map<Key, Entry> entries_;
   std::vector<Job> jobs_, laterJobs_;
-  std::map<std::tuple<const FontFace*, int, bool, std::u32string>, Picture> glyphs_;
+  std::map<std::tuple<const FontFace*, int, bool, std::u32string>, Entry> glyphs_;
   std::map<std::weak_ptr<const Sprite>, bool, std::owner_less<>> opaque_;
   unsigned frame_ = 0;
+  std::optional<unsigned> emptiedAt_;
+  double seconds_ = 0, lastSweep_ = 0;
+  std::size_t heldBytes_ = 0;
   float pixelsSpent_ = 0;
   bool thorough_ = false, usedDrafts_ = false, tookUpLater_ = false;
   // Last, so that they are gone before what their work refers to. Those of later frames have threads of their own,

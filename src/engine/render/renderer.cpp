@@ -1,6 +1,7 @@
 #include "engine/render/renderer.hpp"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -12,6 +13,7 @@
 #include "engine/render/painter.hpp"
 #include "engine/render/screen_capture.hpp"
 #include "engine/scene/input.hpp"
+#include "engine/scene/time.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas_walk.hpp"
 #include "engine/ui/image.hpp"
@@ -20,7 +22,11 @@ namespace engine {
 namespace {
 
 constexpr int kSamples = 4;
+/// The multisampled framebuffer is the largest thing the renderer holds, and screens without solid faces need none.
+constexpr double kSpareFramebufferSeconds = 2;
 constexpr float kCanvasDepth = 4000;  // In canvas units, before and behind it.
+/// A software graphics driver keeps each texture and framebuffer in the C heap. The C library starts at this threshold.
+constexpr int kLargeBlock = 128 * 1024;
 
 /// A drawable as one camera or canvas finds it.
 struct Item {
@@ -176,11 +182,29 @@ void drawPasses(Painter& painter, std::span<Pass> passes) {
 struct Renderer::State {
   Painter painter;
   std::optional<Framebuffer> smooth, picture;
+  /// Game time, summed over the worlds that this renderer has drawn.
+  double seconds = 0, worldSeconds = 0, smoothUsed = 0;
 
   void paint(bool thorough);
+  void tick();
 };
 
-Renderer::Renderer() : state_(std::make_unique<State>()) {}
+void Renderer::State::tick() {
+  const double now = Time::unscaledNow();
+  // A new world starts its time at 0.
+  seconds += now >= worldSeconds ? now - worldSeconds : now;
+  worldSeconds = now;
+}
+
+Renderer::Renderer() : state_(std::make_unique<State>()) {
+#ifdef M_MMAP_THRESHOLD
+  // The C library otherwise raises its threshold for mapping a block of its own to the largest block freed, so that
+  // after a picture or a framebuffer is freed the next ones of that size go into the heap among small blocks, which
+  // keep it from shrinking again. A fixed threshold gives each large block back to the system when it is freed.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+#endif
+}
 
 Renderer::~Renderer() = default;
 
@@ -190,7 +214,8 @@ void Renderer::State::paint(bool thorough) {
     picture.emplace(size, 0);
     smooth.reset();
   }
-  painter.batcher.pictures.beginFrame(thorough);
+  tick();
+  painter.batcher.pictures.beginFrame(thorough, seconds);
   painter.batcher.stats = {};
   std::vector<Pass> passes = visiblePasses(painter.batcher.pictures);
   // With nothing to draw from, the frame is gone through once without drawing, so that the workers rasterise all of
@@ -206,6 +231,11 @@ void Renderer::State::paint(bool thorough) {
   const auto flat = std::find_if(passes.rbegin(), passes.rend(), std::mem_fn(&Pass::hasSolids)).base();
   const bool multisampled = flat != passes.begin();
   if (multisampled && !smooth) smooth.emplace(size, kSamples);
+  if (multisampled) {
+    smoothUsed = seconds;
+  } else if (seconds - smoothUsed >= kSpareFramebufferSeconds) {
+    smooth.reset();
+  }
   (multisampled ? smooth : picture)->bind();
   if (passes.empty() || !passes.front().coversScreen)
     painter.batcher.clear(Rect::between(Vec2(0), size), &kBlack, false);
@@ -230,6 +260,14 @@ void Renderer::present() {
 }
 
 void Renderer::finish() { glFinish(); }
+
+std::size_t Renderer::heldBytes() const {
+  std::size_t bytes = state_->painter.batcher.pictures.heldBytes();
+  for (const auto& framebuffer : {&state_->smooth, &state_->picture}) {
+    if (*framebuffer) bytes += (*framebuffer)->bytes();
+  }
+  return bytes;
+}
 
 Bitmap Renderer::screenshot() {
   if (!state_->picture || state_->painter.batcher.pictures.usedDrafts()) state_->paint(true);

@@ -25,6 +25,8 @@ class Renderer {
   /// Waits until the picture is really there.
   void finish();
   Bitmap screenshot();
+  /// What its framebuffers, textures and atlas take in the graphics driver, by their sizes.
+  std::size_t heldBytes() const;
 
  private:
   struct State;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <set>
+#include <array>
+#include <utility>
 
 #include "game/puzzle/pour_motion.hpp"
 #include "game/puzzle/tube.hpp"
@@ -32,7 +33,7 @@ class Pour : public engine::Component {
   void sourceEnd();
   void targetEnd();
   /// Whether that end is still due; from now on it is not.
-  bool claim(End end) { return endsDue_.erase(end) > 0; }
+  bool claim(End end) { return std::exchange(endsDue_[static_cast<int>(end)], false); }
   float pourSeconds() const { return fillCount_ * Tube::kSecondsPerUnit; }
 
   engine::Ref<Tube> source_, target_;
@@ -41,8 +42,8 @@ class Pour : public engine::Component {
   PourTilt tilt_;
   float flightSeconds_ = 0;
   float splashHeight_ = 0;
-  std::set<End> endsDue_{End::Source, End::Target};
-  bool waitsForBoard_ = false;  ///< To finish while the board is out of sight.
+  std::array<bool, 2> endsDue_{true, true};  ///< By `End`.
+  bool waitsForBoard_ = false;               ///< To finish while the board is out of sight.
 };
 
 }  // namespace game

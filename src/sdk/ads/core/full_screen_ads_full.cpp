@@ -143,7 +143,7 @@ bool FullScreenAds::offerFull(const Request& request, int id, bool isDelayShow) 
 
 void FullScreenAds::whenShowFullOk(const ShowRequest& request, bool isShow2) {
   ads_.isShowFulled = true;
-  if (!isShow2) ads_.setIsAdsShowing(true);  // A pair holds one place among the ads showing.
+  ads_.setIsAdsShowing(true);
   showTransFullGift();
   const std::int64_t now = GameHelper::CurrentTimeMilisReal();
   if (request.setsTimes()) {
@@ -225,6 +225,9 @@ bool FullScreenAds::showFull2Circle(const Request& request, const std::string& p
                             ads_.owned([this, request](AD_State state) { onSecondAdState(request, state); }))) {
       return false;
     }
+    // A pair holds one place among the ads showing. The second ad takes it over from the first, and takes it anew
+    // when the first one's was given up for showing too long.
+    ads_.setIsAdsShowing(false);
     whenShowFullOk(*request, true);
     FIRhelper::logEvent("show_ads_full2");
     FIRhelper::logEvent(ad->event);

@@ -232,6 +232,30 @@ TEST_F(FullScreenAdsTest, AnEndThatANetworkReportsTwiceClosesItsAdOnce) {
   EXPECT_EQ(ads->count4AdShowing, 0);
 }
 
+TEST_F(FullScreenAdsTest, ASecondAdCountsAsShowingAfterALongFirstOneWasWrittenOff) {
+  prefs.setInt("cf_full2TypeShow", 4);
+  startAds();
+  admob->hasNative = true;
+  ASSERT_TRUE(showFull());
+  pass(31);
+  admob->stock = lowFloor->stock = max->stock = 0;
+  EXPECT_FALSE(ads->showFull("restart", 1, 0, 0, false, true, {}));
+  EXPECT_EQ(ads->count4AdShowing, 0) << "the first ad was showing for too long";
+  admob->stock = lowFloor->stock = max->stock = AdsBase::kLoaded;
+
+  requests.callbacks.at(0)(AD_CLOSE);
+  ASSERT_EQ(requests.callbacks.size(), 2u) << "the native ad opens after the first";
+  EXPECT_EQ(ads->count4AdShowing, 1);
+  EXPECT_EQ(showGift(), kGiftAnotherAdShowing);
+  EXPECT_FALSE(showFull());
+  EXPECT_EQ(requests.callbacks.size(), 2u) << "no third ad opens over the second";
+
+  requests.callbacks.at(1)(AD_CLOSE);
+  run(3.5);
+  EXPECT_THAT(heard, ElementsAre(AD_CLOSE2));
+  EXPECT_EQ(ads->count4AdShowing, 0);
+}
+
 TEST_F(FullScreenAdsTest, AMissingSecondAdLeavesTheFirstOneOnTheBooks) {
   prefs.setInt("cf_full2TypeShow", 3);
   startAds();

@@ -69,7 +69,10 @@ void BannerAds::askNormal(BannerRequest request, NormalRole role) {
 
   normal_ = request;
   ads_.isShowBanner = true;
-  if (role == NormalRole::Wanted) bnIsCl = false;
+  if (role == NormalRole::Wanted) {
+    bnIsCl = false;
+    awaited_.reset();
+  }
   if (networks_.banners().empty()) initListBN();
   walk_.begin(networks_.banners(), networks_.idxBNShowCircle);
   isWaitShowBanner = !ads_.isInitSuc;
@@ -102,7 +105,7 @@ void BannerAds::onBannerState(const BannerRequest& request, AD_State state) {
       return;
     case AD_LOAD_OK:
       // A normal banner gives way to the collapsible one that is wanted.
-      if (bnIsCl) return hideBanner(false);
+      if (bnIsCl) return hideNormal(false);
       if (ads_.isShowBanner && request.isCollapse && ads_.adsAdmobMy) {
         ads_.adsAdmobMy->showNtCl(request.placement, static_cast<int>(normal_.position),
                                   static_cast<int>(normal_.width), normal_.dxCenter, {});
@@ -113,6 +116,11 @@ void BannerAds::onBannerState(const BannerRequest& request, AD_State state) {
 }
 
 void BannerAds::hideBanner(bool destroy) {
+  awaited_.reset();
+  hideNormal(destroy);
+}
+
+void BannerAds::hideNormal(bool destroy) {
   hideBackdrop();
   isWaitShowBanner = ads_.isShowBanner = false;
   for (AdsBase* adapter : networks_.all()) {
@@ -152,7 +160,7 @@ void BannerAds::checkReload() {
   statusLoadBanner = LoadStatus::Neutral;
   tbnLoadFail = now;
   if (!ads_.isShowBanner) return;
-  hideBanner(true);
+  hideNormal(true);
   normal_.isCollapse = false;
   showBanner(normal_);
 }
@@ -191,22 +199,26 @@ bool BannerAds::showBannerCollapse(BannerRequest request, const std::string& bnP
   rule->timeShow = utcSeconds();
   ++rule->countshow;
   bnIsCl = true;
-  const auto show = std::make_shared<CollapsibleShow>(substitute);
+  const auto show = std::make_shared<const CollapsibleShow>(substitute);
+  awaited_ = show;
   const bool isUp = ads_.adsAdmobMy->showCollapseBanner(
       request.placement, bnPlReplace, static_cast<int>(request.position), static_cast<int>(request.width),
       request.dxCenter, ads_.owned([this, show](AD_State state) { onCollapsibleState(*show, state); }));
   if (isUp) {
-    hideBanner(false);
-  } else if (!show->failed) {
+    hideNormal(false);
+  } else if (awaited_ == show) {  // It has not failed at once.
     askNormal(substitute, NormalRole::StandIn);
   }
   return true;
 }
 
-void BannerAds::onCollapsibleState(CollapsibleShow& show, AD_State state) {
+void BannerAds::onCollapsibleState(const CollapsibleShow& show, AD_State state) {
   // A normal request since then leaves the collapsible banner unwanted.
-  if (state == AD_LOAD_OK) return bnIsCl ? hideBanner(false) : ads_.hideBannerCollapse();
-  if (state == AD_LOAD_FAIL && !std::exchange(show.failed, true)) showBanner(show.substitute);
+  if (state == AD_LOAD_OK) return bnIsCl ? hideNormal(false) : ads_.hideBannerCollapse();
+  // Its stand-in becomes the banner wanted, once, unless the game has since hidden the banners or asked for another.
+  if (state != AD_LOAD_FAIL || awaited_.get() != &show) return;
+  awaited_.reset();
+  showBanner(show.substitute);
 }
 
 void BannerAds::loadBannerCollapse(const std::string& name, int dfFlagShow, int lvShow) {

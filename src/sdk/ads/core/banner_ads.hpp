@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "sdk/ads/core/ad_networks.hpp"
@@ -28,6 +29,7 @@ class BannerAds {
   void showParked();
 
   void showBanner(BannerRequest request);
+  /// No banner is wanted, not even the one that would replace a collapsible banner that fails.
   void hideBanner(bool destroy);
   void onBannerLoadOk();
   void onBannerLoadFail();
@@ -46,7 +48,6 @@ class BannerAds {
   /// One collapsible request: the normal banner that stands in for it, which is the banner wanted once it has failed.
   struct CollapsibleShow {
     BannerRequest substitute;
-    bool failed = false;
   };
 
   void hideBackdrop() const;
@@ -54,7 +55,9 @@ class BannerAds {
   void askNormal(BannerRequest request, NormalRole role);
   void showBNCircle(const BannerRequest& request);
   void onBannerState(const BannerRequest& request, AD_State state);
-  void onCollapsibleState(CollapsibleShow& show, AD_State state);
+  /// Hides the normal banners, and leaves the banner that is wanted as it was.
+  void hideNormal(bool destroy);
+  void onCollapsibleState(const CollapsibleShow& show, AD_State state);
   engine::Routine reloadBanner();
   void checkReload();
 
@@ -64,6 +67,9 @@ class BannerAds {
   BannerRequest normal_, collapsible_, rect_;  ///< The last of each kind.
   bool isWaitShowBanner = false, isWaitShowCollapseBanner = false, isWaitShowRectBanner = false;
   bool bnIsCl = false;  ///< The collapsible banner is the one that is wanted; a normal one only stands in for it.
+  /// The collapsible request whose failure brings its stand-in back, until the game hides the banners or asks for
+  /// another one.
+  std::shared_ptr<const CollapsibleShow> awaited_;
   int deltaloverCountCl = 0;
   LoadWalk walk_;
 

@@ -62,6 +62,24 @@ TEST_F(BannerAdsTest, TheBannerThatReplacesAFailedCollapsibleOneStaysUp) {
   }
 }
 
+TEST_F(BannerAdsTest, ACollapsibleBannerThatFailsLateLeavesTheBannersAsTheGameHasSinceSet) {
+  prefs.setString("cf_step_banner", "cir:6");
+  for (const bool hidden : {true, false}) {
+    SCOPED_TRACE(hidden ? "hidden" : "another banner");
+    restartAds();
+    ads->onAdsInitSuc();
+    requests = {};
+    ASSERT_TRUE(showCollapsible());
+    const AdCallBack collapsible = requests.callbacks.front();
+    hidden ? ads->hideBanner() : ads->showBanner("home", kBottom, kPortrait, false, 320);
+    asked();
+
+    collapsible(AD_LOAD_FAIL);
+    EXPECT_THAT(asked(), IsEmpty());
+    EXPECT_EQ(max->bannerUp, !hidden);
+  }
+}
+
 TEST_F(BannerAdsTest, ACollapsibleBannerTakesOverFromItsSubstituteAndObeysItsRule) {
   prefs.setString("cf_step_banner", "cir:6");
   startAds();

@@ -11,7 +11,7 @@
 namespace platform {
 
 /// What a native ad consists of. Pictures are PNG or JPEG bytes, empty when the ad has none. Many ads come without the
-/// optional parts, and a view keeps what it showed there; an empty text or a rating of 0 is still a part.
+/// optional parts, and a view shows what it was built with there; an empty text or a rating of 0 is still a part.
 struct NativeAdAssets {
   std::string headline, body, callToAction;
   std::optional<std::string> advertiser, store, price;

@@ -15,12 +15,15 @@ void setPicture(const engine::Ref<engine::ui::Image>& image, engine::TexturePtr 
   if (image && texture) image->sprite = engine::makeSprite(std::move(texture));
 }
 
-void setPicture(const engine::Ref<engine::ui::Image>& image, std::string_view bytes) {
-  if (image && !bytes.empty()) setPicture(image, engine::decodeTexture(bytes));
+// A picture that an ad lacks, or that cannot be read, gives way to the one that the view was built with.
+void setPicture(const engine::Ref<engine::ui::Image>& image, std::string_view bytes, const engine::SpritePtr& built) {
+  if (!image) return;
+  engine::TexturePtr texture = bytes.empty() ? nullptr : engine::decodeTexture(bytes);
+  image->sprite = texture ? engine::makeSprite(std::move(texture)) : built;
 }
 
-void setText(const engine::Ref<engine::ui::Label>& label, const std::optional<std::string>& text) {
-  if (label && text) label->text = *text;
+void setText(const engine::Ref<engine::ui::Label>& label, std::string text) {
+  if (label) label->text = std::move(text);
 }
 
 }  // namespace
@@ -67,20 +70,20 @@ void AdsNativeObject::pushNativeToView(const std::string& placement, std::shared
   if (adNative != ad && AdsHelper::Instance) AdsHelper::Instance->freeNative(this);
   adNative = std::move(ad);
 
+  const BuiltLook& built = keepBuiltLook();
   const platform::NativeAdAssets& assets = adNative->nativeAd->assets();
-  setPicture(adChoicesLogoImg, assets.adChoicesLogo);
-  setPicture(iconImg, assets.icon);
-  if (!assets.images.empty()) setPicture(contentImg, assets.images.front());
+  setPicture(adChoicesLogoImg, assets.adChoicesLogo, built.adChoicesLogo);
+  setPicture(iconImg, assets.icon, built.icon);
+  setPicture(contentImg, assets.images.empty() ? "" : assets.images.front(), built.content);
   setText(headlineTxt, assets.headline);
   setText(bodyTxt, assets.body);
   if (isReplaceTxtCallAc) setText(callActionTxt, assets.callToAction);
-  setText(advertiserTxt, assets.advertiser);
-  setText(storeTxt, assets.store);
-  setText(priceTxt, assets.price);
-  if (const std::optional<double> stars = assets.starRating) {
-    setText(starRatingTxt, fmt::format("{:.1f}", *stars));
-    if (starRatingImg) starRatingImg->setFill(static_cast<float>(*stars / 5));
-  }
+  setText(advertiserTxt, assets.advertiser.value_or(built.advertiser));
+  setText(storeTxt, assets.store.value_or(built.store));
+  setText(priceTxt, assets.price.value_or(built.price));
+  const std::optional<double> stars = assets.starRating;
+  setText(starRatingTxt, stars ? fmt::format("{:.1f}", *stars) : built.starRating);
+  if (starRatingImg) starRatingImg->setFill(stars ? static_cast<float>(*stars / 5) : built.starFill);
 
   if (!adNative->nativeAd->registerView()) engine::logWarning("ads native {} could not register its view", placement);
   object().show();
@@ -89,6 +92,7 @@ void AdsNativeObject::pushNativeToView(const std::string& placement, std::shared
 
 void AdsNativeObject::pushPromoToNative(PromoGamePtr game, engine::TexturePtr ttIcon, engine::TexturePtr ttContent) {
   if (!game || (!ttIcon && !ttContent)) return;
+  keepBuiltLook();  // Before the promotion's pictures take its place.
   zuViziPromo = std::move(game);
   setPicture(iconImg, std::move(ttIcon));
   setPicture(contentImg, std::move(ttContent));
@@ -96,6 +100,23 @@ void AdsNativeObject::pushPromoToNative(PromoGamePtr game, engine::TexturePtr tt
   setText(bodyTxt, zuViziPromo->des);
   setText(callActionTxt, "INSTALL");
   object().show();
+}
+
+// The scene may still set parts after the view is created, so the look is taken when the view is first filled.
+const AdsNativeObject::BuiltLook& AdsNativeObject::keepBuiltLook() {
+  if (builtLook_) return *builtLook_;
+  const auto sprite = [](const engine::Ref<engine::ui::Image>& image) { return image ? image->sprite : nullptr; };
+  const auto text = [](const engine::Ref<engine::ui::Label>& label) { return label ? label->text : std::string(); };
+  return builtLook_.emplace(BuiltLook{
+      .adChoicesLogo = sprite(adChoicesLogoImg),
+      .icon = sprite(iconImg),
+      .content = sprite(contentImg),
+      .advertiser = text(advertiserTxt),
+      .store = text(storeTxt),
+      .price = text(priceTxt),
+      .starRating = text(starRatingTxt),
+      .starFill = starRatingImg ? starRatingImg->fill() : 0,
+  });
 }
 
 void AdsNativeObject::onclickNativeAd() {

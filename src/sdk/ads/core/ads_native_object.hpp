@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/button.hpp"
@@ -38,7 +39,8 @@ class AdsNativeObject : public engine::Component {
   void switchAdType(int type);
   bool isActiveIcon() const;
 
-  /// Gives the ad that it held back to the adapter, and then takes this one and shows it. With no ad it hides.
+  /// Gives the ad that it held back to the adapter, and then takes this one and shows it. With no ad it hides. A part
+  /// that the ad lacks shows what the view was built with, never what an earlier ad put there.
   virtual void pushNativeToView(const std::string& placement, std::shared_ptr<AdsNativeAdmob> ad, AdCallBack cb);
   void pushPromoToNative(PromoGamePtr game, engine::TexturePtr ttIcon, engine::TexturePtr ttContent);
   void onclickGamePromo();
@@ -46,10 +48,19 @@ class AdsNativeObject : public engine::Component {
   void onCreate() override { getControl(); }
 
  private:
+  /// What the view showed before anything filled it, in the parts that an ad may lack.
+  struct BuiltLook {
+    engine::SpritePtr adChoicesLogo, icon, content;
+    std::string advertiser, store, price, starRating;
+    float starFill = 0;
+  };
+
   void applyClickMode();
   void onclickNativeAd();
+  const BuiltLook& keepBuiltLook();
 
   bool hasControls_ = false;
+  std::optional<BuiltLook> builtLook_;
 };
 
 }  // namespace zuvizi::sdk

@@ -84,27 +84,33 @@ TEST_F(AdViewsTest, ASlotPromotesAGameUntilANetworksAdComes) {
   EXPECT_THAT(controls(), ElementsAre("nativeAd"));
 }
 
-TEST_F(AdViewsTest, AnAdLeavesThePartsThatItLacksAsTheyWere) {
+TEST_F(AdViewsTest, APartThatAnAdLacksShowsWhatTheViewWasBuiltWith) {
   AdsNativeObject& view = *addSlot().adNativeObject;
-  engine::build([&] {  // The game's card has no store or price.
-    view.storeTxt = ui::label(view.object(), "storeTxt", "", {}, ui::at({0, 0}, {100, 20}));
-    view.priceTxt = ui::label(view.object(), "priceTxt", "", {}, ui::at({0, 0}, {100, 20}));
+  engine::build([&] {  // The game's card keeps a place for the store and the price.
+    view.storeTxt = ui::label(view.object(), "storeTxt", "Store", {}, ui::at({0, 0}, {100, 20}));
+    view.priceTxt = ui::label(view.object(), "priceTxt", "Price", {}, ui::at({0, 0}, {100, 20}));
   });
+  const engine::SpritePtr builtIcon = view.iconImg->sprite;
   const auto show = [&](platform::NativeAdAssets assets) {
     const auto ad = std::make_shared<AdsNativeAdmob>();
     ad->nativeAd = std::make_shared<test::FakeNativeAd>(std::move(assets));
     view.pushNativeToView("nt_main", ad, {});
     run(0.1);
-    return std::vector<std::string>{view.advertiserTxt->text, view.storeTxt->text, view.priceTxt->text,
-                                    view.starRatingTxt->text, fmt::format("{:.2f}", view.starRatingImg->fill())};
+    return std::vector<std::string>{view.advertiserTxt->text,
+                                    view.storeTxt->text,
+                                    view.priceTxt->text,
+                                    view.starRatingTxt->text,
+                                    fmt::format("{:.2f}", view.starRatingImg->fill()),
+                                    view.iconImg->sprite == builtIcon ? "built icon" : "its icon"};
   };
   using Shown = std::vector<std::string>;
-  EXPECT_EQ(show({.headline = "Bare"}), (Shown{"", "", "", "", "0.00"}));
+  const Shown built{"", "Store", "Price", "", "0.00", "built icon"};
+  EXPECT_EQ(show({.headline = "Bare"}), built);
   EXPECT_THAT(ui::visibleTexts(), Contains("Bare"));
-  EXPECT_EQ(show({.advertiser = "Maker", .store = "Store", .price = "Free", .starRating = 4.5}),
-            (Shown{"Maker", "Store", "Free", "4.5", "0.90"}));
-  EXPECT_EQ(show({.headline = "Bare again"}), (Shown{"Maker", "Store", "Free", "4.5", "0.90"}));
-  EXPECT_EQ(show({.advertiser = "", .starRating = 0}), (Shown{"", "Store", "Free", "0.0", "0.00"}));
+  EXPECT_EQ(show({.advertiser = "Maker", .store = "Shop", .price = "Free", .starRating = 4.5, .icon = aPicture()}),
+            (Shown{"Maker", "Shop", "Free", "4.5", "0.90", "its icon"}));
+  EXPECT_EQ(show({.headline = "Bare again"}), built);
+  EXPECT_EQ(show({.advertiser = "", .starRating = 0}), (Shown{"", "Store", "Price", "0.0", "0.00", "built icon"}));
 }
 
 TEST_F(AdViewsTest, ALatePromotionPictureDoesNotReplaceALoadedAd) {

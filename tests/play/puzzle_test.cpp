@@ -156,6 +156,33 @@ TEST_F(PuzzleTest, ALevelFileThatDoesNotFitTheScriptCanStillBeWon) {
   EXPECT_TRUE(viewBoard().won);
 }
 
+// The hand wants a tube that is not there, or one that cannot take its part: the script gives the board to the player.
+TEST_F(PuzzleTest, AScriptThatWantsATubeThatCannotPlayItsPartLetsThePlayerPour) {
+  struct Case {
+    int level;
+    Tubes built;
+    int source, target;
+    Tubes poured;
+  };
+  const Case cases[] = {
+      {2, {{1, 1, 1, 0}, {1, 0, 0, 0}}, 0, 1, {{}, {1, 1, 1, 1}}},
+      {2, {{}, {1, 1, 1, 0}, {1, 0, 0, 0}}, 1, 2, {{}, {}, {1, 1, 1, 1}}},
+      {2, {{2, 2, 2, 2}, {1, 1, 1, 0}, {1, 0, 0, 0}}, 1, 2, {{2, 2, 2, 2}, {}, {1, 1, 1, 1}}},
+      {1, {{1, 0, 0, 0}, {}}, 0, 1, {{}, {1, 0, 0, 0}}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::PrintToString(each.built));
+    stop();
+    writeLevel(fmt::format("Level_2_E/Level_{}.txt", each.level), each.built);
+    enter(each.level);
+    ASSERT_EQ(shownTubes(), each.built);
+    pour(*this, each.source, each.target);
+    EXPECT_EQ(shownTubes(), each.poured);
+    EXPECT_FALSE(board().tutTap->activeSelf());
+    expectAllAtRest();
+  }
+}
+
 TEST_F(PuzzleTest, ASkipGivesWayToAWinThatLandsBehindItsAd) {
   play({{1, 1, 1, 2}, {2, 2, 2, 1}, {}});
   pour(*this, 0, 2);

@@ -171,6 +171,8 @@ class LevelManager : public engine::Component {
   bool scriptAllowsSecondTap(const Tube& target) const;
   /// After a pick: the script takes its step, and the hand shows the way on.
   void moveHandOn(const Tube& picked);
+  /// Points at the tube that the script wants at this step, or leaves the script when that tube cannot play its part.
+  void showStep();
   void leaveScript();
   void pointAt(int tubeId);
 

@@ -181,6 +181,15 @@ TEST_F(PuzzleTest, AScriptThatWantsATubeThatCannotPlayItsPartLetsThePlayerPour) 
     EXPECT_FALSE(board().tutTap->activeSelf());
     expectAllAtRest();
   }
+
+  // Nor does the win screen of the first level bring the hand back.
+  stop();
+  writeLevel("Level_2_E/Level_1.txt", {{2, 2, 0, 0}, {2, 2, 0, 0}});
+  writeLevel("Level_2_E/Level_2.txt", {{}, {1, 1, 1, 0}, {1, 0, 0, 0}});
+  enter(1);
+  winLevel(*this);
+  goToNextLevel(*this);
+  EXPECT_FALSE(board().tutTap->activeSelf());
 }
 
 TEST_F(PuzzleTest, ASkipGivesWayToAWinThatLandsBehindItsAd) {

@@ -120,6 +120,8 @@ class LevelManager : public engine::Component {
   void onTubefinishMove();
   /// Whether the hand leads the player through this level.
   static bool isScripted();
+  /// Whether the script still has a tube to show: it has not ended, nor been left.
+  bool handLeads() const;
   /// Moves the hand on after a pour that began at this step.
   void Tutorial2(int step);
   /// Whether any tube is selected, pouring or receiving.

@@ -21,6 +21,8 @@ TutorialScript script() {
 
 bool LevelManager::isScripted() { return !script().empty(); }
 
+bool LevelManager::handLeads() const { return script().handAt(stepTut).has_value(); }
+
 void LevelManager::placeHand() {
   tutTap->hide();
   if (isScripted()) {

@@ -148,7 +148,9 @@ TEST_F(Daily, TheServerGetsExactlyThreeRequestsWithTheNameUnchanged) {
   expectRowsInOrder();
 }
 
-TEST_F(Daily, OverlappingLastPoursSubmitOnceAndLeaveTheTotalOnTheLabel) {
+// The shorter pour lands first, and the win that it brings finds the other tube already sorted.
+TEST_F(Daily, OverlappingLastPoursSubmitOnceTheTotalThatIsKeptAndLeaveItOnTheLabel) {
+  serve(replyWith(leaderboardPage(37, 45'000, 1000)));
   enter("Robin");
   pour(*this, 0, 2);
   pour(*this, 1, 3);
@@ -156,6 +158,12 @@ TEST_F(Daily, OverlappingLastPoursSubmitOnceAndLeaveTheTotalOnTheLabel) {
   startPour(*this, 2, 1);
   watchRanking();
   EXPECT_EQ(log.count("Push done"), 1);
+  EXPECT_EQ(PrefsUtils::Timers(), 2000);
+  const auto saved = [](const LoopbackServer::Request& request) { return request.target.starts_with("/api/savedata"); };
+  const std::vector<LoopbackServer::Request> requests = server->requests();
+  const auto submitted = std::ranges::find_if(requests, saved);
+  ASSERT_NE(submitted, requests.end());
+  EXPECT_THAT(submitted->target, testing::HasSubstr("&time_completed=2000&"));
   EXPECT_EQ(daily().TxtTimers->text, "41200");
 }
 

@@ -156,6 +156,42 @@ TEST_F(PuzzleTest, ALevelFileThatDoesNotFitTheScriptCanStillBeWon) {
   EXPECT_TRUE(viewBoard().won);
 }
 
+// The hand wants a tube that is not there, or one that cannot take its part: the script gives the board to the player.
+TEST_F(PuzzleTest, AScriptThatWantsATubeThatCannotPlayItsPartLetsThePlayerPour) {
+  struct Case {
+    int level;
+    Tubes built;
+    int source, target;
+    Tubes poured;
+  };
+  const Case cases[] = {
+      {2, {{1, 1, 1, 0}, {1, 0, 0, 0}}, 0, 1, {{}, {1, 1, 1, 1}}},
+      {2, {{}, {1, 1, 1, 0}, {1, 0, 0, 0}}, 1, 2, {{}, {}, {1, 1, 1, 1}}},
+      {2, {{2, 2, 2, 2}, {1, 1, 1, 0}, {1, 0, 0, 0}}, 1, 2, {{2, 2, 2, 2}, {}, {1, 1, 1, 1}}},
+      {1, {{1, 0, 0, 0}, {}}, 0, 1, {{}, {1, 0, 0, 0}}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::PrintToString(each.built));
+    stop();
+    writeLevel(fmt::format("Level_2_E/Level_{}.txt", each.level), each.built);
+    enter(each.level);
+    ASSERT_EQ(shownTubes(), each.built);
+    pour(*this, each.source, each.target);
+    EXPECT_EQ(shownTubes(), each.poured);
+    EXPECT_FALSE(board().tutTap->activeSelf());
+    expectAllAtRest();
+  }
+
+  // Nor does the win screen of the first level bring the hand back.
+  stop();
+  writeLevel("Level_2_E/Level_1.txt", {{2, 2, 0, 0}, {2, 2, 0, 0}});
+  writeLevel("Level_2_E/Level_2.txt", {{}, {1, 1, 1, 0}, {1, 0, 0, 0}});
+  enter(1);
+  winLevel(*this);
+  goToNextLevel(*this);
+  EXPECT_FALSE(board().tutTap->activeSelf());
+}
+
 TEST_F(PuzzleTest, ASkipGivesWayToAWinThatLandsBehindItsAd) {
   play({{1, 1, 1, 2}, {2, 2, 2, 1}, {}});
   pour(*this, 0, 2);

@@ -49,7 +49,7 @@ class SideMove : public TurningCustomer {
     Point stand;  ///< Where the choice is made.
     int first;    ///< Its first chair; the second is the next.
     Leg approach, toSeat;
-    Leg toFirstAtLast;          ///< When the draw passed the first chair over and the second is taken.
+    Leg toFirstAtLast;          ///< To the first chair, when the draw passed it over and found the second taken.
     float secondLookAfter = 0;  ///< When the first look finds no chair. Only the near tables are looked at twice.
     bool secondLookDraws = false;
   };

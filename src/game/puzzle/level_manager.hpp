@@ -120,6 +120,8 @@ class LevelManager : public engine::Component {
   void onTubefinishMove();
   /// Whether the hand leads the player through this level.
   static bool isScripted();
+  /// Whether the script still has a tube to show: it has not ended, nor been left.
+  bool handLeads() const;
   /// Moves the hand on after a pour that began at this step.
   void Tutorial2(int step);
   /// Whether any tube is selected, pouring or receiving.
@@ -171,6 +173,8 @@ class LevelManager : public engine::Component {
   bool scriptAllowsSecondTap(const Tube& target) const;
   /// After a pick: the script takes its step, and the hand shows the way on.
   void moveHandOn(const Tube& picked);
+  /// Points at the tube that the script wants at this step, or leaves the script when that tube cannot play its part.
+  void showStep();
   void leaveScript();
   void pointAt(int tubeId);
 

@@ -21,10 +21,12 @@ TutorialScript script() {
 
 bool LevelManager::isScripted() { return !script().empty(); }
 
+bool LevelManager::handLeads() const { return script().handAt(stepTut).has_value(); }
+
 void LevelManager::placeHand() {
   tutTap->hide();
   if (isScripted()) {
-    pointAt(*script().handAt(0));
+    showStep();
   } else if (activeLevel() == 1 && !PrefsUtils::IsPlayDailyLevel()) {
     pointAt(kClassicHandStart);
   }
@@ -45,25 +47,36 @@ bool LevelManager::scriptAllowsSecondTap(const Tube& target) const {
 }
 
 void LevelManager::moveHandOn(const Tube& picked) {
-  if (const TutorialScript steps = script(); steps.handAt(stepTut)) {
-    pointAt(*steps.handAt(++stepTut));
+  if (script().handAt(stepTut)) {
+    ++stepTut;
+    showStep();
   } else if (tutTap->activeSelf()) {
     // On the classic mode's first level.
     pointAt(picked.idTube == 0 ? 1 : 0);
   }
 }
 
-// A level file from the data folder need not fit the script, and must not strand the player.
+// A level file from the data folder need not fit the script, and must not strand the player: the script leaves
+// when the tube that it wants cannot play its part, as it does when a pour that it asks for is refused.
+void LevelManager::showStep() {
+  const TutorialScript steps = script();
+  const std::optional<int> shown = steps.handAt(stepTut);
+  if (!shown) return;
+  std::vector<Slots> board;
+  for (const auto& tube : tubes) board.push_back(tube->tubeColors);
+  if (!steps.canPlay(stepTut, board)) return leaveScript();
+  pointAt(*shown);
+}
+
 void LevelManager::leaveScript() {
   stepTut = script().stepCount();
   tutTap->hide();
 }
 
 void LevelManager::Tutorial2(int step) {
-  const TutorialScript steps = script();
-  if (steps.empty() || !TutorialScript::isPourStep(step)) return;
+  if (script().empty() || !TutorialScript::isPourStep(step)) return;
   stepTut = step + 1;
-  if (const std::optional<int> next = steps.handAt(stepTut)) pointAt(*next);
+  showStep();
 }
 
 }  // namespace game

@@ -56,7 +56,7 @@ void Tube::SendColor(Tube& tube1) {
 
 bool Tube::isCom() {
   if (!isFullData()) return false;
-  if (!std::exchange(iscomplete, true)) {
+  if (markComplete()) {
     seal();
     ShowFxComplete();
   }
@@ -65,11 +65,19 @@ bool Tube::isCom() {
 
 bool Tube::CheckComplete() {
   if (!isFullData()) return false;
-  const bool isNew = !std::exchange(iscomplete, true);
+  const bool isNew = markComplete();
   celebrate();
   if (isNew) ShowFxComplete();
   seal();
   return isNew;
+}
+
+// The win test may find it sorted while the pour that sorted it is still landing: the result that the win sends
+// must already hold its points.
+bool Tube::markComplete() {
+  if (std::exchange(iscomplete, true)) return false;
+  countPoints();
+  return true;
 }
 
 void Tube::seal() {
@@ -87,7 +95,6 @@ void Tube::celebrate() {
 }
 
 void Tube::reopen() {
-  // Its points stay counted: completing it again after an undo earns nothing more.
   iscomplete = false;
   Stopshake();
   StopIEDance();
@@ -107,15 +114,17 @@ void Tube::SetPointText(engine::Color color, int points) {
   if (!PrefsUtils::IsPlayDailyLevel() || !pointText) return;
   const float share = std::clamp(static_cast<float>(points) / kMostPoints, 0.f, 1.f);
   pointText->show(std::to_string(points), color, std::lerp(kSmallestPointText, kLargestPointText, share));
+}
 
-  // Every pour that lands in a complete tube shows the points again: two that fill it together both find it so.
-  if (std::exchange(pointsCounted_, true)) return;
+void Tube::countPoints() {
+  // An undo that reopens it keeps them counted: completing it again earns nothing more.
+  if (!PrefsUtils::IsPlayDailyLevel() || std::exchange(pointsCounted_, true)) return;
   const int before = PrefsUtils::Timers();
   PrefsUtils::Timers.set(before + currentPoint);
-  // The last of two overlapping pours lands after the win, when the label is already counting up to the result.
-  if (GameManager::Instance->IsWinDaily && !LevelManager::Instance->isLevelBonus) return;
   const auto showTotal = [daily = LevelManager::Instance->dailyLevel](float total) {
-    if (daily) daily->TxtTimers->text = std::to_string(std::lround(total));
+    // Once the run is won, the label counts up to the result instead (on a bonus level it does not).
+    const bool resultIsShown = GameManager::Instance->IsWinDaily && !LevelManager::Instance->isLevelBonus;
+    if (daily && !resultIsShown) daily->TxtTimers->text = std::to_string(std::lround(total));
   };
   engine::tween::value(*this, before, PrefsUtils::Timers(), kPointCountSeconds, showTotal).ease(Ease::Linear);
 }

@@ -99,10 +99,11 @@ class Tube : public engine::Component {
   void countColor4WillFill();
 
   /// Both mark a sorted tube complete. `isCom` tells whether it is, `CheckComplete` whether it has just become so.
+  /// In the daily level its points join the daily total the first time that either finds it complete.
   bool isCom();
   bool CheckComplete();
   void ShowFxComplete();
-  /// Shows the daily points of a complete tube. They join the daily total once, when it is first complete.
+  /// Shows the daily points of a complete tube.
   void SetPointText(engine::Color color, int points);
   /// An undo has taken away a unit that completed it.
   void reopen();
@@ -146,6 +147,9 @@ class Tube : public engine::Component {
   void showBands();
   float restingFill() const;
   engine::Tween tweenFill(float height, float seconds);
+  /// Whether it has just become complete.
+  bool markComplete();
+  void countPoints();
   void seal();
   void celebrate();
 

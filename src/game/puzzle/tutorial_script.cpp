@@ -34,4 +34,12 @@ bool TutorialScript::allowsSecondTap(int step, int source, int target) const {
   return !shown || (suggestsOnly ? target != source : target == *shown);
 }
 
+bool TutorialScript::canPlay(int step, std::span<const Slots> board) const {
+  const std::optional<int> shown = handAt(step);
+  if (!shown) return true;
+  if (*shown >= std::ssize(board)) return false;
+  const Slots& tube = board[*shown];
+  return !isSorted(tube) && (isPourStep(step) || filledLength(tube) > 0);
+}
+
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <optional>
 #include <span>
 
+#include "game/puzzle/slots.hpp"
+
 // The pours by which a hand leads a new player through the first levels of the newer mode.
 namespace game {
 
@@ -26,6 +28,9 @@ struct TutorialScript {
   std::optional<int> handAt(int step) const;
   bool allowsFirstTap(int step, int tube) const;
   bool allowsSecondTap(int step, int source, int target) const;
+  /// Whether the tube that the hand shows at this step can play its part on this board: it is there and not sorted,
+  /// and a source holds liquid. A level file need not fit the script.
+  bool canPlay(int step, std::span<const Slots> board) const;
 };
 
 /// The script of that level of the newer mode, which is empty after the second.

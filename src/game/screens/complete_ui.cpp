@@ -84,7 +84,9 @@ void CompleteUI::continueGame() {
 }
 
 void CompleteUI::CheckTut() {
-  if (PrefsUtils::Level1() == 2 && PrefsUtils::checkmode()) LevelManager::Instance->tutTap->show();
+  LevelManager& board = *LevelManager::Instance;
+  // A level file that does not fit the script may have sent the hand away already.
+  if (PrefsUtils::Level1() == 2 && PrefsUtils::checkmode() && board.handLeads()) board.tutTap->show();
 }
 
 }  // namespace game

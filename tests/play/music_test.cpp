@@ -32,7 +32,15 @@ void expectSeamless(const AudioSource& source) {
   EXPECT_LE(std::abs(samples.front() - samples.back()), steps[steps.size() * 99 / 100]) << source.clip->name;
 }
 
-class Music : public test::GameTest {};
+class Music : public test::GameTest {
+ protected:
+  /// A frame that the host took `seconds` over, as after a load or a stall, of which the world counts only a part.
+  void longFrame(double seconds) {
+    sandbox().clock.advance(seconds - 1.0 / test::kFramesPerSecond);
+    sandbox().prepareFrame();
+    sandbox().runtime.frame(float(seconds));
+  }
+};
 
 // The dance music joins the game's tune, and both go on looping. They keep one beat, and the
 // same distance between their bars through every turn of either loop, only when the tune's loop and the dance are each
@@ -61,6 +69,55 @@ TEST_F(Music, TheDanceKeepsTheBeatOfTheGamesTuneAndBothLoopWithoutAClick) {
     EXPECT_GT(bars, 0.1);
     EXPECT_NEAR(*dance.playedSeconds(), bars, 1e-6);
   }
+}
+
+// The reward of the club's free tip starts the dance, and the ad's close then starts the game's tune again from
+// its beginning: the dance joins it there. Without a sound card the mixer plays on the host's steady clock, so both
+// pieces move on by the steady time, also over a long frame, and a dance that starts after one joins the tune where it
+// is heard.
+TEST_F(Music, AfterTheTipsAdTheDanceKeepsInStepWithTheTuneWhereTheMixerHasPlayedIt) {
+  test::prepareClubMember(*this, 0);
+  boot();
+  test::walkToClub(*this);
+  const AudioSource& tune = *game::SoundManager::Instance->audioSource;
+  game::DancerController& dancers = *game::DancerController::Instance;
+  const AudioSource& dance = *dancers.DancingMusic;
+  const double bar = dance.clip->length;
+
+  tap("BtnAds");
+  waitFor("adClose");
+  run(5.3);
+  tap("adClose");
+  // A second card may follow the first.
+  ASSERT_TRUE(runUntil(
+      [&] {
+        if (has("adClose")) tap("adClose");
+        return tune.volume == 1;
+      },
+      5))
+      << "the music comes back with the ad's close";
+  ASSERT_TRUE(tune.playedSeconds() && dance.isPlaying());
+  EXPECT_LT(*tune.playedSeconds(), 0.05) << "the tune begins again";
+  const double heardAt = sandbox().clock.steadySeconds(), tuneAt = *tune.playedSeconds();
+
+  const auto expectInStep = [&](const char* when) {
+    const double played = tuneAt + sandbox().clock.steadySeconds() - heardAt;
+    ASSERT_TRUE(tune.playedSeconds() && dance.playedSeconds()) << when;
+    EXPECT_NEAR(*tune.playedSeconds(), played, 1e-6) << when;
+    EXPECT_NEAR(std::fmod(*dance.playedSeconds(), bar), std::fmod(played, bar), 1e-6) << when;
+  };
+  expectInStep("at the close");
+  run(1.3);
+  longFrame(0.6);
+  run(0.5);
+  expectInStep("after a long frame");
+
+  run(16.25);
+  ASSERT_FALSE(dance.isPlaying());
+  longFrame(0.9);
+  dancers.Dancing();
+  run(0.2);
+  expectInStep("a dance begun after a long frame");
 }
 
 }  // namespace

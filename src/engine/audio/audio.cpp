@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <cmath>
 #include <cstring>
 #include <fstream>
 
@@ -39,9 +38,7 @@ void AudioSource::play() {
 }
 
 void AudioSource::playInStepWith(const AudioSource& leader) {
-  if (!running() || !clip) return;
-  const double reached = leader.playedSeconds().value_or(0);
-  perWorld<Mixer>().play(*this, clip, 1, false, std::fmod(reached, double(clip->length)));
+  if (running() && clip) perWorld<Mixer>().playInStep(*this, clip, leader);
 }
 
 std::optional<double> AudioSource::playedSeconds() const { return perWorld<Mixer>().playedSeconds(*this); }
@@ -59,6 +56,8 @@ void AudioSource::onEnable() {
 }
 
 void AudioSource::onDisable() { stop(); }
+
+void AudioSource::onDestroy() { perWorld<Mixer>().forget(*this); }
 
 float masterVolume() { return perWorld<Mixer>().masterVolume; }
 

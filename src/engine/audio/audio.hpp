@@ -22,7 +22,7 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 AudioClipPtr loadAudioClip(std::string_view name);
 
 /// Plays its own clip and any number of one-shots, in real time, and falls silent when it is switched off. It behaves
-/// the same with no sound card.
+/// the same with no sound card, on the host's steady clock.
 class AudioSource : public Component {
  public:
   explicit AudioSource(AudioClipPtr ownClip = nullptr, bool looping = false)
@@ -37,9 +37,10 @@ class AudioSource : public Component {
   /// From the beginning.
   void play();
   /// From the point of its own loop that `leader` has reached in its clip, so that two pieces of one tempo, whose
-  /// lengths are whole numbers of this clip's, keep their bars together. From the beginning if the leader is silent.
+  /// lengths are whole numbers of this clip's, keep their bars together; from the beginning if the leader is silent.
+  /// Each time the leader's own clip starts again while this plays, this joins it again where it begins.
   void playInStepWith(const AudioSource& leader);
-  /// How far its own clip has played, in seconds; nothing while it is silent.
+  /// How far its own clip has played, in seconds, by what the mixer has mixed of it; nothing while it is silent.
   std::optional<double> playedSeconds() const;
   void playOneShot(const AudioClipPtr& shot, float volumeScale = 1);
   /// One-shots too.
@@ -48,6 +49,7 @@ class AudioSource : public Component {
 
   void onEnable() override;
   void onDisable() override;
+  void onDestroy() override;
 };
 
 /// Where a camera hears from. Sound is not placed in space, so it only marks the camera.

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cmath>
+#include <cstring>
 #include <map>
-#include <vector>
+#include <utility>
 
 #include "engine/log.hpp"
-#include "engine/scene/time.hpp"
+#include "engine/scene/world.hpp"
 
 namespace engine {
 namespace {
@@ -17,6 +20,75 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
+
+/// What one channel plays from the moment that it starts. The main thread sets what it plays and leaves it; the card's
+/// thread alone mixes it, in place of the bytes that the channel hands over, and keeps how far it has got. A track that
+/// joins another takes its starting point from that one at its first mix, so that a mix run between their two starts
+/// cannot put them apart.
+class Track {
+ public:
+  Track(const Mix_Chunk& clip, bool loop, std::int64_t fromBytes, std::shared_ptr<const Track> leader,
+        const std::uint64_t& mixes)
+      : clip_(clip), loop_(loop), from_(fromBytes), leader_(std::move(leader)), mixes_(mixes) {}
+
+  /// Bytes of its clip from the start up to all that has been mixed; nothing before its first mix.
+  std::optional<std::int64_t> played() const {
+    const std::int64_t played = played_.load(std::memory_order_relaxed);
+    return played < 0 ? std::nullopt : std::optional(played);
+  }
+
+  static void mix(int /*channel*/, void* stream, int length, void* data) {
+    static_cast<Track*>(data)->mix(static_cast<Uint8*>(stream), length);
+  }
+
+  static void end(int /*channel*/, void* data) { static_cast<Track*>(data)->sounding_ = false; }
+
+ private:
+  void mix(Uint8* out, int length) {
+    std::int64_t played = played_.load(std::memory_order_relaxed);
+    if (played < 0) played = firstPoint();
+    if (std::exchange(markedMix_, mixes_) != mixes_) mark_ = played;
+    const auto size = static_cast<std::int64_t>(clip_.alen);
+    for (std::int64_t done = 0, at = played; done < length;) {
+      const std::int64_t point = loop_ ? at % size : at;
+      const std::int64_t part = point < size ? std::min<std::int64_t>(length - done, size - point) : length - done;
+      if (point < size) {
+        std::memcpy(out + done, clip_.abuf + point, static_cast<std::size_t>(part));
+      } else {
+        std::memset(out + done, 0, static_cast<std::size_t>(part));
+      }
+      done += part;
+      at += part;
+    }
+    played_.store(played + length, std::memory_order_relaxed);
+  }
+
+  /// Where the leader has got, if it still sounds, and otherwise where the main thread reckoned it would begin.
+  std::int64_t firstPoint() const {
+    if (!leader_ || !leader_->sounding_) return from_;
+    const std::int64_t reached = leader_->reachedBefore(mixes_);
+    return loop_ ? reached % static_cast<std::int64_t>(clip_.alen) : reached;
+  }
+
+  /// How far it had got before the mix under way, which may have mixed it already.
+  std::int64_t reachedBefore(std::uint64_t mix) const {
+    if (markedMix_ == mix) return mark_;
+    const std::int64_t played = played_.load(std::memory_order_relaxed);
+    return played < 0 ? from_ : played;
+  }
+
+  const Mix_Chunk& clip_;
+  const bool loop_;
+  const std::int64_t from_;
+  const std::shared_ptr<const Track> leader_;
+  const std::uint64_t& mixes_;
+
+  std::atomic<bool> sounding_ = true;  ///< Until its channel is halted or runs out.
+  // The card's thread alone writes these.
+  std::atomic<std::int64_t> played_ = -1;
+  std::uint64_t markedMix_ = ~std::uint64_t{0};  ///< The mix in which it was last mixed, and where it was before it.
+  std::int64_t mark_ = 0;
+};
 
 }  // namespace
 
@@ -34,30 +106,43 @@ class SoundCard {
     return nullptr;
   }
 
+  SoundCard() {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    frameBytes_ = SDL_AUDIO_BITSIZE(format) / 8 * std::max(channels, 1);
+    bytesPerSecond_ = double(frameBytes_) * frequency;
+    Mix_RegisterEffect(MIX_CHANNEL_POST, countMix, nullptr, &mixes_);
+  }
+
   ~SoundCard() {
     Mix_HaltChannel(-1);
-    for (Turned& turned : turned_) turned.release();
     for (const auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  void play(int channel, const AudioClip& clip, bool loop, double fromSeconds) {
+  SoundCard(const SoundCard&) = delete;
+  SoundCard& operator=(const SoundCard&) = delete;
+
+  /// `fromSeconds` in, or where the track on `leaderChannel` has got when this is first mixed.
+  void play(int channel, const AudioClip& clip, bool loop, double fromSeconds, int leaderChannel) {
+    Mix_HaltChannel(channel);  // Which also takes away the track that it had.
+    auto& track = tracks_[channel];
+    track = nullptr;
     Mix_Chunk*& chunk = chunks_[clip.file];
     if (!chunk) chunk = Mix_LoadWAV(clip.file.c_str());
     if (!chunk) return;
-    Turned& turned = turned_[channel];
-    turned.release();
-    const std::size_t from = frameBytes() * static_cast<std::size_t>(fromSeconds * kSampleRate);
-    if (from == 0 || from >= chunk->alen) {
-      Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
-      return;
-    }
-    // The clip turned about that point: looped, it goes on just as the clip itself would have from there.
-    turned.bytes.assign(chunk->abuf + from, chunk->abuf + chunk->alen);
-    if (loop) turned.bytes.insert(turned.bytes.end(), chunk->abuf, chunk->abuf + from);
-    turned.chunk = Mix_QuickLoad_RAW(turned.bytes.data(), static_cast<Uint32>(turned.bytes.size()));
-    if (turned.chunk) Mix_PlayChannel(channel, turned.chunk, loop ? -1 : 0);
+    const auto from = frameBytes_ * static_cast<std::int64_t>(fromSeconds * bytesPerSecond_ / frameBytes_);
+    track = std::make_shared<Track>(*chunk, loop, from, leaderChannel >= 0 ? tracks_[leaderChannel] : nullptr, mixes_);
+    Mix_RegisterEffect(channel, Track::mix, Track::end, track.get());
+    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+  }
+
+  /// How far the track on the channel has got in its clip, by what has been mixed; nothing before its first mix.
+  std::optional<double> playedSeconds(int channel) const {
+    const auto played = tracks_[channel] ? tracks_[channel]->played() : std::nullopt;
+    return played ? std::optional(double(*played) / bytesPerSecond_) : std::nullopt;
   }
 
   void setVolume(int channel, float volume) {
@@ -65,28 +150,15 @@ class SoundCard {
   }
 
  private:
-  /// A clip begun part of the way in, which its channel holds until it plays something else.
-  struct Turned {
-    std::vector<Uint8> bytes;
-    Mix_Chunk* chunk = nullptr;
-
-    void release() {
-      if (chunk) Mix_FreeChunk(chunk);  // Which also halts the channel that plays it.
-      chunk = nullptr;
-      bytes.clear();
-    }
-  };
-
-  /// Whole frames of the card's own format, so that a turned clip never splits a sample.
-  static std::size_t frameBytes() {
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    return static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format) / 8 * std::max(channels, 1));
+  static void countMix(int /*channel*/, void* /*stream*/, int /*length*/, void* mixes) {
+    ++*static_cast<std::uint64_t*>(mixes);
   }
 
+  std::int64_t frameBytes_ = 2;
+  double bytesPerSecond_ = 2.0 * kSampleRate;
+  std::uint64_t mixes_ = 0;  ///< Mixes finished, counted on the card's thread.
   std::map<std::filesystem::path, Mix_Chunk*> chunks_;
-  std::array<Turned, kChannels> turned_;
+  std::array<std::shared_ptr<Track>, kChannels> tracks_;
 };
 
 Mixer::Mixer() = default;
@@ -113,46 +185,90 @@ float Mixer::loudness(const Voice& voice) const {
   return (voice.source->ignoresMasterVolume ? 1 : masterVolume) * voice.source->volume * voice.volumeScale;
 }
 
-void Mixer::play(const AudioSource& source, const AudioClipPtr& clip, float volumeScale, bool oneShot,
-                 double fromSeconds) {
+void Mixer::play(const AudioSource& source, const AudioClipPtr& clip, float volumeScale, bool oneShot) {
+  start(source, clip, volumeScale, oneShot, nullptr);
+  if (!oneShot) rejoinFollowersOf(source);
+}
+
+void Mixer::playInStep(const AudioSource& source, const AudioClipPtr& clip, const AudioSource& leader) {
+  if (&leader == &source) return play(source, clip, 1, false);
+  start(source, clip, 1, false, &leader);
+  rejoinFollowersOf(source);
+}
+
+void Mixer::start(const AudioSource& source, const AudioClipPtr& clip, float volumeScale, bool oneShot,
+                  const AudioSource* leader) {
+  double fromSeconds = 0;
+  int leaderChannel = -1;
+  if (const Voice* led = leader ? ownVoice(*leader) : nullptr) {
+    fromSeconds = std::fmod(played(*led), double(clip->length));
+    leaderChannel = led->channel;
+  }
   if (!oneShot) stopIf([&](const Voice& voice) { return voice.source == &source && !voice.oneShot; });
   // The card is opened at the first sound, so that it does not hold up the first frame.
   if (std::exchange(useSoundCard, false)) card_ = SoundCard::open();
 
-  fromSeconds = std::clamp(fromSeconds, 0.0, double(clip->length));
-  const double startTime = Time::unscaledNow() - fromSeconds;
-  const Voice voice{&source,      volumeScale, oneShot, !oneShot && source.loop, startTime, startTime + clip->length,
-                    freeChannel()};
+  const Voice voice{&source, clip,        volumeScale, oneShot,      !oneShot && source.loop,
+                    leader,  fromSeconds, silentNow(), freeChannel()};
   voices_.push_back(voice);
   if (!card_ || voice.channel < 0) return;
   card_->setVolume(voice.channel, loudness(voice));
-  card_->play(voice.channel, *clip, voice.loop, fromSeconds);
+  card_->play(voice.channel, *clip, voice.loop, fromSeconds, leaderChannel);
+}
+
+// A piece that keeps in step with this one joins it again where it now begins.
+void Mixer::rejoinFollowersOf(const AudioSource& leader) {
+  std::vector<std::pair<const AudioSource*, AudioClipPtr>> followers;
+  for (const Voice& voice : voices_) {
+    if (voice.leader == &leader && !voice.oneShot) followers.emplace_back(voice.source, voice.clip);
+  }
+  for (const auto& [source, clip] : followers) start(*source, clip, 1, false, &leader);
 }
 
 void Mixer::stop(const AudioSource& source) {
   stopIf([&](const Voice& voice) { return voice.source == &source; });
 }
 
+void Mixer::forget(const AudioSource& source) {
+  for (Voice& voice : voices_) {
+    if (voice.leader == &source) voice.leader = nullptr;
+  }
+}
+
 bool Mixer::isPlaying(const AudioSource& source) const {
   return std::ranges::find(voices_, &source, &Voice::source) != voices_.end();
 }
 
-std::optional<double> Mixer::playedSeconds(const AudioSource& source) const {
+const Mixer::Voice* Mixer::ownVoice(const AudioSource& source) const {
   const auto own =
       std::ranges::find_if(voices_, [&](const Voice& voice) { return voice.source == &source && !voice.oneShot; });
-  if (own == voices_.end()) return std::nullopt;
-  return Time::unscaledNow() - own->startTime;
+  return own == voices_.end() ? nullptr : &*own;
 }
 
+std::optional<double> Mixer::playedSeconds(const AudioSource& source) const {
+  const Voice* own = ownVoice(source);
+  return own ? std::optional(played(*own)) : std::nullopt;
+}
+
+double Mixer::played(const Voice& voice) const {
+  if (card_ && voice.channel >= 0) return card_->playedSeconds(voice.channel).value_or(voice.fromSeconds);
+  return voice.fromSeconds + silentNow() - voice.startedAt;
+}
+
+double Mixer::silentNow() const { return (paused_ ? pausedAt_ : host().clock.steadySeconds()) - pausedFor_; }
+
 void Mixer::update() {
-  // A voice that has run out is only forgotten: the card may still be playing its last moment.
-  std::erase_if(voices_, [](const Voice& voice) { return !voice.loop && Time::unscaledNow() >= voice.endTime; });
+  // A voice that has run out is only forgotten: the card ends its channel itself.
+  std::erase_if(voices_, [&](const Voice& voice) { return !voice.loop && played(voice) >= voice.clip->length; });
   for (const Voice& voice : voices_) {
     if (card_ && voice.channel >= 0) card_->setVolume(voice.channel, loudness(voice));
   }
 }
 
 void Mixer::setPaused(bool paused) {
+  if (std::exchange(paused_, paused) == paused) return;
+  const double now = host().clock.steadySeconds();
+  paused ? void(pausedAt_ = now) : void(pausedFor_ += now - pausedAt_);
   if (card_) paused ? Mix_Pause(-1) : Mix_Resume(-1);
 }
 

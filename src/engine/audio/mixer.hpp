@@ -10,7 +10,9 @@ namespace engine {
 
 class SoundCard;
 
-/// Knows what is playing by the world's own clock, and has the sound card, if there is one, follow.
+/// Knows what is playing, and how far each voice has got by what has been mixed: on the sound card, the samples that
+/// it has mixed of the voice; without one, the time that the host's steady clock has run while the mixer was not
+/// paused, as a card would have played it.
 class Mixer {
  public:
   Mixer();
@@ -19,10 +21,14 @@ class Mixer {
   bool useSoundCard = true;
   float masterVolume = 1;
 
-  /// A source has one voice for its own clip, and any number for one-shots. A clip can begin `fromSeconds` in.
-  void play(const AudioSource& source, const AudioClipPtr& clip, float volumeScale, bool oneShot,
-            double fromSeconds = 0);
+  /// A source has one voice for its own clip, and any number for one-shots. Each begins at the start of its clip.
+  void play(const AudioSource& source, const AudioClipPtr& clip, float volumeScale, bool oneShot);
+  /// The source's own clip, from the point of it that `leader` has reached in its own; and again from that point each
+  /// time the leader's own clip starts over, until the source plays something else or stops.
+  void playInStep(const AudioSource& source, const AudioClipPtr& clip, const AudioSource& leader);
   void stop(const AudioSource& source);
+  /// Nothing follows the source any more. For one that goes.
+  void forget(const AudioSource& source);
   bool isPlaying(const AudioSource& source) const;
   /// Of the source's own clip, looped or not.
   std::optional<double> playedSeconds(const AudioSource& source) const;
@@ -33,13 +39,22 @@ class Mixer {
  private:
   struct Voice {
     const AudioSource* source;
+    AudioClipPtr clip;
     float volumeScale;
     bool oneShot, loop;
-    double startTime;  ///< When its clip's first sample played, or would have.
-    double endTime;
+    const AudioSource* leader;  ///< The source that it keeps in step with, if any.
+    double fromSeconds;         ///< Where in its clip it began, as the main thread reckons it.
+    double startedAt;           ///< On the silent clock.
     int channel;
   };
 
+  void start(const AudioSource& source, const AudioClipPtr& clip, float volumeScale, bool oneShot,
+             const AudioSource* leader);
+  void rejoinFollowersOf(const AudioSource& leader);
+  const Voice* ownVoice(const AudioSource& source) const;
+  double played(const Voice& voice) const;
+  /// The steady clock, less the time spent paused.
+  double silentNow() const;
   template <class Test>
   void stopIf(Test test);
   int freeChannel() const;
@@ -47,6 +62,8 @@ class Mixer {
 
   std::vector<Voice> voices_;
   std::unique_ptr<SoundCard> card_;
+  bool paused_ = false;
+  double pausedAt_ = 0, pausedFor_ = 0;
 };
 
 }  // namespace engine

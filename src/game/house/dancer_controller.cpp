@@ -73,7 +73,8 @@ void DancerController::Dancing() {
   ShowUI();
 }
 
-// The dance joins the game's tune on its beat, in the same bar of the chords that they share.
+// The dance joins the game's tune on its beat, in the same bar of the chords that they share, and joins it again each
+// time the tune starts over, as it does after an ad: the tune begins where the game says, and the dance follows it.
 void DancerController::playDanceMusic() {
   const auto& sound = SoundManager::Instance;
   if (sound && sound->audioSource) return DancingMusic->playInStepWith(*sound->audioSource);

@@ -1,5 +1,7 @@
 #include "engine/engine.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/world.hpp"
 #include "game/puzzle/check_level_valid.hpp"
 #include "game/puzzle/game_manager.hpp"
 #include "game/puzzle/level.hpp"
@@ -487,6 +489,60 @@ TEST_F(PuzzleTest, EveryLayoutFitsEveryScreenAndEveryTubeCanBeTapped) {
       }
     }
   }
+}
+
+/// On a wide screen the board's backdrop is cropped to its top, where the strings of lights hang.
+TEST_F(PuzzleTest, StringsOfLightsKeepClearOfEveryTubeAtEverySizeAndAfterAResize) {
+  const auto screenBounds = [](const engine::Camera& camera, const engine::Mat4& world, const engine::Rect& rect) {
+    engine::Vec2 low(INFINITY), high(-INFINITY);
+    for (const engine::Vec2 corner : {rect.low(), rect.high(), {rect.x, rect.high().y}, {rect.high().x, rect.y}}) {
+      const engine::Vec2 pixel(camera.worldToScreen(engine::transformPoint(world, engine::Vec3(corner, 0))));
+      low = glm::min(low, pixel);
+      high = glm::max(high, pixel);
+    }
+    return engine::Rect::between(low, high);
+  };
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.high().x && b.x < a.high().x && a.y < b.high().y && b.y < a.high().y;
+  };
+
+  play({{1, 2, 0, 0}});
+  const engine::Camera& backdrop = *board().BG25D->getInChildren<engine::Camera>();
+  int strings = 0;
+  for (const auto& [width, height] :
+       {std::pair{540, 960}, {768, 1024}, {540, 1260}, {1280, 720}, {1920, 1080}, {540, 960}}) {
+    engine::world().setDisplay({.width = width, .height = height});
+    for (const int count : {2, 5, 7, 10, 16}) {
+      writeLevel("Level_2_E/Level_3.txt", Tubes(count, {1, 2, 0, 0}));
+      board().LoadLevel(3, true);
+      // The lounge, the rooftop and the beach.
+      for (const int level : {1, 5, 10}) {
+        PrefsUtils::Level1.set(level);
+        board().SwitchView();
+        run(0.1);
+        for (const auto& picture : board().sprBG25D) {
+          if (!picture->activeSelf()) continue;
+          for (const char* name : {"garland", "lanterns"}) {
+            const auto* string = picture->find(name);
+            if (!string) continue;
+            ++strings;
+            const auto& sprite = string->require<engine::SpriteRenderer>();
+            const engine::Rect lights = screenBounds(backdrop, string->worldMatrix(), sprite.rect());
+            for (int id = 0; id < count; ++id) {
+              // The glass at its place: small tubes are scaled down.
+              const engine::Vec3 foot = tube(id).worldHome(), scale = tube(id).object().localScale;
+              const engine::Rect glass = engine::Rect::between(
+                  engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(-0.6f, -0.3f, 0))),
+                  engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(0.6f, 3.9f, 0))));
+              EXPECT_FALSE(overlap(lights, glass))
+                  << name << " over tube " << id << " of " << count << " at " << width << "x" << height;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(strings, 6 * 5 * 3);
 }
 
 }  // namespace

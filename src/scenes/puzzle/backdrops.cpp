@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "engine/render.hpp"
 #include "engine/scene/collider.hpp"
+#include "engine/ui/image.hpp"
 #include "game/puzzle/level_manager.hpp"
 #include "game/puzzle/tube.hpp"
 #include "scenes/main_scene.hpp"
@@ -239,12 +240,63 @@ Object& addDiorama(Object& view, const Diorama& diorama) {
   return root;
 }
 
+const char* const kPosters[] = {"neon", "deco", "stage"};
+
+/// The miniatures' pictures of the rooms of the 3D view, drawn as the board's camera sees them.
+const char* const kRoomPictures[][2] = {{"Taproom", "taproom"}, {"Cellar", "cellar"}, {"DanceHall", "dance_hall"}};
+
+/// The width of a picture that a miniature shows, and how far below its top it begins.
+constexpr float kMiniatureWidth = 8, kMiniatureTop = 0.1f;
+
+namespace ui = engine::ui;
+
+/// A picture of the backdrop's size, about its centre, in the canvas units of a miniature of this width.
+ui::Placement miniaturePlace(float width) {
+  const float unit = width / kMiniatureWidth;
+  return ui::at(ui::kTop, {0, (kMiniatureTop - kPictureSize.y / 2) * unit}, kPictureSize * unit);
+}
+
+Object& addMiniatureDiorama(Object& window, const Diorama& diorama) {
+  const float unit = window.widget()->size.x / kMiniatureWidth;
+  Object& picture = ui::group(window, diorama.farSprite, miniaturePlace(window.widget()->size.x));
+  ui::image(picture, "Far", backdropPath(diorama.farSprite), ui::stretch());
+  for (const Cutout& cutout : diorama.cutouts) {
+    auto& layer = ui::image(picture, cutout.sprite, backdropPath(cutout.sprite), ui::at(cutout.position * unit, {}));
+    layer.setNativeSize();
+    layer.size *= unit / engine::SpriteQuad{}.pixelsPerUnit;
+    layer.pivot = cutout.pivot;
+    layer.object().localScale = {cutout.scale, std::abs(cutout.scale), 1};
+  }
+  return picture;
+}
+
 }  // namespace
+
+std::vector<engine::Ref<Object>> addMiniatures(Object& window, game::BackgroundView view) {
+  const float width = window.widget()->size.x;
+  std::vector<engine::Ref<Object>> pictures;
+  switch (view) {
+    case game::kView2D:
+      for (const char* poster : kPosters) {
+        pictures.push_back(ui::image(window, poster, backdropPath(poster), miniaturePlace(width)).object());
+      }
+      break;
+    case game::kView25D:
+      for (const Diorama& diorama : dioramas()) pictures.push_back(addMiniatureDiorama(window, diorama));
+      break;
+    case game::kView3D:
+      for (const auto& [room, sprite] : kRoomPictures) {
+        pictures.push_back(ui::image(window, room, fmt::format("menu/rooms/{}", sprite), ui::stretch()).object());
+      }
+      break;
+  }
+  for (const auto& picture : pictures) picture->hide();
+  return pictures;
+}
 
 void addBackdrops(Object& parent, game::LevelManager& board) {
   board.BG2D = addView(parent, "BG2D", true);
-  for (const char* poster : {"neon", "deco", "stage"})
-    board.sprBG2D.push_back(engine::loadSprite(backdropPath(poster)));
+  for (const char* poster : kPosters) board.sprBG2D.push_back(engine::loadSprite(backdropPath(poster)));
   board.imageBG2D = board.BG2D->addChild("Picture").add<engine::SpriteRenderer>(board.sprBG2D.front(), kPictureSize);
 
   board.BG25D = addView(parent, "BG25D", true);

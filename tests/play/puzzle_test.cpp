@@ -491,8 +491,8 @@ TEST_F(PuzzleTest, EveryLayoutFitsEveryScreenAndEveryTubeCanBeTapped) {
   }
 }
 
-/// On a wide screen the board's backdrop is cropped to its top, where the strings of lights hang.
-TEST_F(PuzzleTest, StringsOfLightsKeepClearOfEveryTubeAtEverySizeAndAfterAResize) {
+/// On a wide screen the board's backdrop is cropped to its top, where the strings of lights and the mirror ball hang.
+TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAtEverySizeAndAfterAResize) {
   const auto screenBounds = [](const engine::Camera& camera, const engine::Mat4& world, const engine::Rect& rect) {
     engine::Vec2 low(INFINITY), high(-INFINITY);
     for (const engine::Vec2 corner : {rect.low(), rect.high(), {rect.x, rect.high().y}, {rect.high().x, rect.y}}) {
@@ -505,44 +505,53 @@ TEST_F(PuzzleTest, StringsOfLightsKeepClearOfEveryTubeAtEverySizeAndAfterAResize
   const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.high().x && b.x < a.high().x && a.y < b.high().y && b.y < a.high().y;
   };
+  struct Hanging {
+    int view, level;  ///< The picture that it hangs in.
+    const char* name;
+  };
+  const Hanging hangings[] = {
+      {kView25D, 1, "garland"}, {kView25D, 5, "garland"}, {kView25D, 10, "lanterns"}, {kView3D, 6, "MirrorBall"}};
 
   play({{1, 2, 0, 0}});
-  const engine::Camera& backdrop = *board().BG25D->getInChildren<engine::Camera>();
-  int strings = 0;
+  int seen = 0;
   for (const auto& [width, height] :
        {std::pair{540, 960}, {768, 1024}, {540, 1260}, {1280, 720}, {1920, 1080}, {540, 960}}) {
     engine::world().setDisplay({.width = width, .height = height});
     for (const int count : {2, 5, 7, 10, 16}) {
       writeLevel("Level_2_E/Level_3.txt", Tubes(count, {1, 2, 0, 0}));
       board().LoadLevel(3, true);
-      // The lounge, the rooftop and the beach.
-      for (const int level : {1, 5, 10}) {
+      for (const auto& [view, level, name] : hangings) {
+        PrefsUtils::BGSelected.set(view);
         PrefsUtils::Level1.set(level);
         board().SwitchView();
         run(0.1);
-        for (const auto& picture : board().sprBG25D) {
-          if (!picture->activeSelf()) continue;
-          for (const char* name : {"garland", "lanterns"}) {
-            const auto* string = picture->find(name);
-            if (!string) continue;
-            ++strings;
-            const auto& sprite = string->require<engine::SpriteRenderer>();
-            const engine::Rect lights = screenBounds(backdrop, string->worldMatrix(), sprite.rect());
-            for (int id = 0; id < count; ++id) {
-              // The glass at its place: small tubes are scaled down.
-              const engine::Vec3 foot = tube(id).worldHome(), scale = tube(id).object().localScale;
-              const engine::Rect glass = engine::Rect::between(
-                  engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(-0.6f, -0.3f, 0))),
-                  engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(0.6f, 3.9f, 0))));
-              EXPECT_FALSE(overlap(lights, glass))
-                  << name << " over tube " << id << " of " << count << " at " << width << "x" << height;
-            }
-          }
+        const auto& pictures = view == kView25D ? board().sprBG25D : board().ObjBG3D;
+        const auto shown = std::ranges::find_if(pictures, [](const auto& picture) { return picture->activeSelf(); });
+        ASSERT_NE(shown, pictures.end());
+        const engine::Object* hanging = (*shown)->find(name);
+        ASSERT_TRUE(hanging) << name;
+        ++seen;
+        const engine::Camera& camera =
+            *(view == kView25D ? board().BG25D : board().BG3D)->getInChildren<engine::Camera>();
+        // A sprite by its rectangle, the ball by the square about it, which turns and may be scaled down.
+        const auto* sprite = hanging->get<engine::SpriteRenderer>();
+        const float radius = glm::length(engine::Vec3(hanging->worldMatrix()[1]));
+        const engine::Rect bounds = sprite ? screenBounds(camera, hanging->worldMatrix(), sprite->rect())
+                                           : screenBounds(camera, glm::translate(engine::Mat4(1), hanging->position()),
+                                                          {-radius, -radius, 2 * radius, 2 * radius});
+        for (int id = 0; id < count; ++id) {
+          // The glass at its place: small tubes are scaled down.
+          const engine::Vec3 foot = tube(id).worldHome(), scale = tube(id).object().localScale;
+          const engine::Rect glass = engine::Rect::between(
+              engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(-0.6f, -0.3f, 0))),
+              engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(0.6f, 3.9f, 0))));
+          EXPECT_FALSE(overlap(bounds, glass))
+              << name << " over tube " << id << " of " << count << " at " << width << "x" << height;
         }
       }
     }
   }
-  EXPECT_EQ(strings, 6 * 5 * 3);
+  EXPECT_EQ(seen, 6 * 5 * 4);
 }
 
 }  // namespace

@@ -2,12 +2,11 @@
 
 #include "engine/engine.hpp"
 #include "engine/render.hpp"
-#include "engine/scene/collider.hpp"
 #include "engine/ui/image.hpp"
 #include "game/puzzle/level_manager.hpp"
-#include "game/puzzle/tube.hpp"
 #include "scenes/main_scene.hpp"
 #include "scenes/puzzle/backdrop_rooms.hpp"
+#include "scenes/puzzle/hang_clear.hpp"
 #include "scenes/style.hpp"
 
 namespace scenes {
@@ -67,83 +66,6 @@ struct Cutout {
   float scale = 1;  ///< Negative mirrors it.
   /// For a string of lights, which keeps clear of the tubes: the share of its height that may rise out of sight.
   float slack = 0;
-};
-
-/// Keeps a string of lights clear of the tubes below it. A wide screen sees only the top of the picture, where the
-/// tubes would otherwise stand among the lights and show them through their glass. The string first rises, as far as
-/// its slack lets it pass above the screen, and then shrinks toward its hook. Its object is the hook, whose height is
-/// the lift.
-class HangClear : public engine::Component {
- public:
-  HangClear(engine::Ref<engine::Camera> camera, engine::Ref<engine::SpriteRenderer> hanging, float drift, float slack)
-      : camera_(std::move(camera)),
-        hanging_(std::move(hanging)),
-        drift_(drift),
-        slack_(slack),
-        scale_(hanging_->object().localScale) {}
-
-  void onEnable() override { onLateFrame(); }
-
-  void onLateFrame() override {
-    object().localPosition.y = 0;
-    hanging_->object().localScale = scale_;
-    const auto& board = game::LevelManager::Instance;
-    if (!board || !board->Camre2D || board->tubes.empty()) return;
-
-    // Where it hangs at the ends of its drift, with a little room below.
-    const engine::Mat4 world = object().worldMatrix() * hanging_->object().localMatrix();
-    const engine::Rect rest = hanging_->rect();
-    const Vec2 widened(std::abs(drift_) + kClearance, kClearance);
-    const engine::Rect lights =
-        screenBounds(*camera_, world, engine::Rect::between(rest.low() - widened, rest.high() + Vec2(widened.x, 0)));
-    float lowest = lights.y;
-    for (const auto& tube : board->tubes) {
-      const engine::Rect glass = tubeBounds(*tube);
-      if (glass.x < lights.high().x && lights.x < glass.high().x) lowest = std::max(lowest, glass.high().y);
-    }
-    if (lowest <= lights.y) return;
-
-    const float top = lights.high().y, height = lights.height;
-    const float room = camera_->pixelRect().high().y + slack_ * height - top;
-    float lift = std::clamp(room, 0.f, lowest - lights.y);
-    float shrink = std::min(1.f, (top + lift - lowest) / height);
-    if (shrink < kLeastShrink) {
-      shrink = kLeastShrink;
-      lift = lowest - top + shrink * height;
-    }
-    hanging_->object().localScale = scale_ * Vec3(shrink, shrink, 1);
-    const Vec3 hook = object().position();
-    const float pixelsPerUnit = camera_->worldToScreen(hook + engine::kUp).y - camera_->worldToScreen(hook).y;
-    if (pixelsPerUnit > 0) object().localPosition.y = lift / pixelsPerUnit;
-  }
-
-  static engine::Rect screenBounds(const engine::Camera& camera, const engine::Mat4& world, const engine::Rect& rect) {
-    Vec2 low(INFINITY), high(-INFINITY);
-    for (const Vec2 corner : {rect.low(), rect.high(), Vec2(rect.x, rect.high().y), Vec2(rect.high().x, rect.y)}) {
-      const Vec2 pixel(camera.worldToScreen(engine::transformPoint(world, Vec3(corner, 0))));
-      low = glm::min(low, pixel);
-      high = glm::max(high, pixel);
-    }
-    return engine::Rect::between(low, high);
-  }
-
- private:
-  static constexpr float kClearance = 0.1f, kLeastShrink = 0.5f;
-
-  /// The glass at its place.
-  static engine::Rect tubeBounds(const game::Tube& tube) {
-    const engine::BoxCollider& box = *tube.collider;
-    const Vec3 scale = tube.object().localScale, half = box.size * scale / 2.f, centre = box.center * scale;
-    const Vec3 foot = tube.worldHome();
-    const engine::Camera& eye = *game::LevelManager::Instance->Camre2D;
-    const Vec2 low(eye.worldToScreen(foot + centre - half)), high(eye.worldToScreen(foot + centre + half));
-    return engine::Rect::between(glm::min(low, high), glm::max(low, high));
-  }
-
-  engine::Ref<engine::Camera> camera_;
-  engine::Ref<engine::SpriteRenderer> hanging_;
-  float drift_, slack_;
-  Vec3 scale_;
 };
 
 /// A picture in layers: the far one fills the screen, and the others are listed from back to front.
@@ -224,17 +146,25 @@ void addMotes(Object& parent, engine::Color color, int order) {
 Object& addDiorama(Object& view, const Diorama& diorama) {
   Object& root = view.addChild(diorama.farSprite);
   engine::addSprite(root, "Far", backdropPath(diorama.farSprite), Vec3(0), kPictureSize);
-  const engine::Ref<engine::Camera> camera = *view.getInChildren<engine::Camera>();
   int order = 0;
   for (const Cutout& cutout : diorama.cutouts) {
+    // A string of lights hangs from a hook of its own, which keeps it clear of the tubes.
     const bool lights = cutout.slack > 0;
-    Object& holder = lights ? root.addChild("Hook") : root;
-    auto& layer = engine::addSprite(holder, cutout.sprite, backdropPath(cutout.sprite), Vec3(cutout.position, 0));
+    Object& holder = lights ? root.addChild("Hook", Vec3(cutout.position, 0)) : root;
+    auto& layer = engine::addSprite(holder, cutout.sprite, backdropPath(cutout.sprite),
+                                    lights ? Vec3(0) : Vec3(cutout.position, 0));
     layer.pivot = cutout.pivot;
     layer.sortingOrder = ++order;
     layer.object().localScale = {cutout.scale, std::abs(cutout.scale), 1};
     layer.object().add<Sway>(cutout.drift, Vec3(0, 0, cutout.swing), 2.f * order);
-    if (lights) holder.add<HangClear>(camera, layer, cutout.drift, cutout.slack);
+    if (lights) {
+      const engine::Rect rect = layer.rect();
+      const float size = std::abs(cutout.scale);
+      holder.add<HangClear>(HangClear::Hanging{.bounds = engine::Rect::between(rect.low() * size, rect.high() * size),
+                                               .drift = cutout.drift,
+                                               .slack = cutout.slack,
+                                               .shrinks = true});
+    }
   }
   addMotes(root, diorama.motes, ++order);
   return root;

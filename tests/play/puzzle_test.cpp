@@ -1,5 +1,7 @@
 #include "engine/engine.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/world.hpp"
 #include "game/puzzle/check_level_valid.hpp"
 #include "game/puzzle/game_manager.hpp"
 #include "game/puzzle/level.hpp"
@@ -523,6 +525,69 @@ TEST_F(PuzzleTest, EveryLayoutFitsEveryScreenAndEveryTubeCanBeTapped) {
       }
     }
   }
+}
+
+/// On a wide screen the board's backdrop is cropped to its top, where the strings of lights and the mirror ball hang.
+TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAtEverySizeAndAfterAResize) {
+  const auto screenBounds = [](const engine::Camera& camera, const engine::Mat4& world, const engine::Rect& rect) {
+    engine::Vec2 low(INFINITY), high(-INFINITY);
+    for (const engine::Vec2 corner : {rect.low(), rect.high(), {rect.x, rect.high().y}, {rect.high().x, rect.y}}) {
+      const engine::Vec2 pixel(camera.worldToScreen(engine::transformPoint(world, engine::Vec3(corner, 0))));
+      low = glm::min(low, pixel);
+      high = glm::max(high, pixel);
+    }
+    return engine::Rect::between(low, high);
+  };
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.high().x && b.x < a.high().x && a.y < b.high().y && b.y < a.high().y;
+  };
+  struct Hanging {
+    int view, level;  ///< The picture that it hangs in.
+    const char* name;
+  };
+  const Hanging hangings[] = {
+      {kView25D, 1, "garland"}, {kView25D, 5, "garland"}, {kView25D, 10, "lanterns"}, {kView3D, 6, "MirrorBall"}};
+
+  play({{1, 2, 0, 0}});
+  int seen = 0;
+  for (const auto& [width, height] :
+       {std::pair{540, 960}, {768, 1024}, {540, 1260}, {1280, 720}, {1920, 1080}, {540, 960}}) {
+    engine::world().setDisplay({.width = width, .height = height});
+    for (const int count : {2, 5, 7, 10, 16}) {
+      writeLevel("Level_2_E/Level_3.txt", Tubes(count, {1, 2, 0, 0}));
+      board().LoadLevel(3, true);
+      for (const auto& [view, level, name] : hangings) {
+        PrefsUtils::BGSelected.set(view);
+        PrefsUtils::Level1.set(level);
+        board().SwitchView();
+        run(0.1);
+        const auto& pictures = view == kView25D ? board().sprBG25D : board().ObjBG3D;
+        const auto shown = std::ranges::find_if(pictures, [](const auto& picture) { return picture->activeSelf(); });
+        ASSERT_NE(shown, pictures.end());
+        const engine::Object* hanging = (*shown)->find(name);
+        ASSERT_TRUE(hanging) << name;
+        ++seen;
+        const engine::Camera& camera =
+            *(view == kView25D ? board().BG25D : board().BG3D)->getInChildren<engine::Camera>();
+        // A sprite by its rectangle, the ball by the square about it, which turns and may be scaled down.
+        const auto* sprite = hanging->get<engine::SpriteRenderer>();
+        const float radius = glm::length(engine::Vec3(hanging->worldMatrix()[1]));
+        const engine::Rect bounds = sprite ? screenBounds(camera, hanging->worldMatrix(), sprite->rect())
+                                           : screenBounds(camera, glm::translate(engine::Mat4(1), hanging->position()),
+                                                          {-radius, -radius, 2 * radius, 2 * radius});
+        for (int id = 0; id < count; ++id) {
+          // The glass at its place: small tubes are scaled down.
+          const engine::Vec3 foot = tube(id).worldHome(), scale = tube(id).object().localScale;
+          const engine::Rect glass = engine::Rect::between(
+              engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(-0.6f, -0.3f, 0))),
+              engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(0.6f, 3.9f, 0))));
+          EXPECT_FALSE(overlap(bounds, glass))
+              << name << " over tube " << id << " of " << count << " at " << width << "x" << height;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(seen, 6 * 5 * 4);
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 // The screens around a level, worked by taps.
 #include <fmt/format.h>
 
+#include <set>
+
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/image.hpp"
 #include "game/puzzle/game_manager.hpp"
+#include "game/puzzle/level_manager.hpp"
 #include "game/screens/ui_manager.hpp"
+#include "game/screens/view_tiles.hpp"
 #include "play/game_test.hpp"
 #include "play/puzzle_player.hpp"
 
@@ -346,6 +352,55 @@ TEST_F(Screens, TheViewPanelBlocksTheBoardAndStoresTheChoice) {
   EXPECT_EQ(stored("BGSelected"), 2);
   EXPECT_THAT(events(), Contains("using_3d_background"));
   EXPECT_FALSE(game::GameManager::Instance->IsWait);
+}
+
+/// Each view's pictures take turns with the levels, and its tile shows the one that the board would show.
+TEST_F(Screens, EachTileOfTheViewPanelShowsThePictureThatItsBoardThenShows) {
+  using engine::ui::Image;
+  const auto shownOf = [](const std::vector<engine::Ref<engine::Object>>& pictures) {
+    std::vector<engine::Object*> shown;
+    for (const auto& picture : pictures) {
+      if (picture->activeInHierarchy()) shown.push_back(picture.get());
+    }
+    return shown;
+  };
+  playLevel(5);
+  const game::LevelManager& board = *game::LevelManager::Instance;
+  const auto& tiles = game::UIManager::Instance->SelectBGPanel->require<game::ViewTiles>();
+  std::set<std::string> seen;
+  for (const int level : {1, 3, 5, 6, 9, 10, 15, 16}) {
+    SCOPED_TRACE(fmt::format("level {}", level));
+    setPref("Level", level);
+    tap("btnSelectBG");
+    for (const auto& [button, view] :
+         {std::pair{"Btn2D", game::kView2D}, {"Btn25D", game::kView25D}, {"Btn3D", game::kView3D}}) {
+      waitFor(button);
+      const auto tile = shownOf(tiles.pictures[view]);
+      ASSERT_EQ(tile.size(), 1u) << button;
+      tap(button);
+      run(0.2);
+      switch (view) {
+        case game::kView2D: EXPECT_EQ(tile[0]->require<Image>().sprite, board.imageBG2D->sprite); break;
+        case game::kView25D: {
+          const auto diorama = shownOf(board.sprBG25D);
+          ASSERT_EQ(diorama.size(), 1u);
+          EXPECT_EQ(tile[0]->find("Far")->require<Image>().sprite,
+                    diorama[0]->find("Far")->require<engine::SpriteRenderer>().sprite);
+          break;
+        }
+        case game::kView3D: {
+          const auto room = shownOf(board.ObjBG3D);
+          ASSERT_EQ(room.size(), 1u);
+          EXPECT_EQ(tile[0]->name, room[0]->name);
+          break;
+        }
+      }
+      seen.insert(tile[0]->name);
+    }
+    tap("BtnCloseSelectBGPanel");
+    run(0.5);
+  }
+  EXPECT_EQ(seen.size(), 9u) << "every picture of every view had its turn";
 }
 
 TEST_F(Screens, TheExperienceScreenGrantsAtEachShowingAndGivesWayToTheBonus) {

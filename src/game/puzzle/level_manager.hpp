@@ -25,6 +25,9 @@ class Tube;
 /// The stored choice of background.
 enum BackgroundView { kView2D = 0, kView25D = 1, kView3D = 2 };
 
+/// Which of a view's pictures goes with the player's level: they take turns, each for a few levels.
+std::size_t pictureAtLevel(BackgroundView view, std::size_t pictureCount);
+
 /// The board. It also runs in the room: what it shows hangs below a root that the room switches on and off.
 class LevelManager : public engine::Component {
  public:

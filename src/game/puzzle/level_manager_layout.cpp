@@ -24,9 +24,8 @@ float smallTubeOffset(int skin) {
   }
 }
 
-/// The pictures of a view take turns, each for a few levels.
-std::size_t pickPicture(const engine::Stored<int>& stored, int levelsEach, std::size_t pictureCount) {
-  stored.set(std::max(PrefsUtils::Level1(), 0) / levelsEach % static_cast<int>(pictureCount));
+std::size_t pickPicture(const engine::Stored<int>& stored, BackgroundView view, std::size_t pictureCount) {
+  stored.set(static_cast<int>(pictureAtLevel(view, pictureCount)));
   return stored();
 }
 
@@ -35,6 +34,11 @@ void showOnly(const std::vector<engine::Ref<engine::Object>>& objects, std::size
 }
 
 }  // namespace
+
+std::size_t pictureAtLevel(BackgroundView view, std::size_t pictureCount) {
+  const int levelsEach = view == kView25D ? 5 : 3;
+  return static_cast<std::size_t>(std::max(PrefsUtils::Level1(), 0) / levelsEach % static_cast<int>(pictureCount));
+}
 
 void LevelManager::TestPos(Tube& tube, bool isAdd) {
   const auto place = tubePlace(tube.idTube, static_cast<int>(isAdd ? tubes.size() : leveData.data.size()), ortho);
@@ -76,9 +80,11 @@ void LevelManager::BackGround25D() { showView(kView25D); }
 void LevelManager::BackGround3D() { showView(kView3D); }
 void LevelManager::showView(BackgroundView view) { showOnly({BG2D, BG25D, BG3D}, view); }
 
-void LevelManager::SettingBG2D() { imageBG2D->sprite = sprBG2D.at(pickPicture(PrefsUtils::BG2D, 3, sprBG2D.size())); }
-void LevelManager::SettingBG25D() { showOnly(sprBG25D, pickPicture(PrefsUtils::BG25D, 5, sprBG25D.size())); }
-void LevelManager::SettingBG3D() { showOnly(ObjBG3D, pickPicture(PrefsUtils::BG3D, 3, ObjBG3D.size())); }
+void LevelManager::SettingBG2D() {
+  imageBG2D->sprite = sprBG2D.at(pickPicture(PrefsUtils::BG2D, kView2D, sprBG2D.size()));
+}
+void LevelManager::SettingBG25D() { showOnly(sprBG25D, pickPicture(PrefsUtils::BG25D, kView25D, sprBG25D.size())); }
+void LevelManager::SettingBG3D() { showOnly(ObjBG3D, pickPicture(PrefsUtils::BG3D, kView3D, ObjBG3D.size())); }
 
 void LevelManager::SettingCamera(int tubeCount) {
   engine::Vec3& position = Camre2D->object().localPosition;

@@ -2,6 +2,7 @@
 
 #include "engine/render.hpp"
 #include "game/puzzle/rotate.hpp"
+#include "scenes/puzzle/hang_clear.hpp"
 
 namespace scenes {
 namespace {
@@ -225,12 +226,18 @@ Object& addDanceHall(Object& parent) {
   model.roundedBox({5, 2.4f, 1.8f}, 0.15f, rgb(0x41307e)).at(0, kFloor, 8);
   for (const float side : {-1.f, 1.f}) speaker(model, {side * 4.6f, kFloor, 6}, side < 0 ? pink : cyan);
 
-  const Vec3 ball{0, 7.6f, 5};
-  model.rod(ball, {0, kCeiling, ball.z}, 0.03f, rgb(0x8f86c8), 4);
-  halo(model, ball + Vec3(0, 0, 1.1f), 3, rgb(0xa890ff));
-
   Object& room = finish(parent, "DanceHall", model);
-  engine::addModel(room, "MirrorBall", mirrorBall(), ball).object().add<game::Rotate>();
+  // The ball hangs on a hook of its own at its top, which keeps it clear of the tubes; its cord runs on into the
+  // ceiling.
+  const Vec3 ball{0, 7.6f, 5};
+  const Vec3 top = ball + engine::kUp;
+  MeshBuilder cord;
+  cord.rod(Vec3(0), {0, kCeiling + 2 - top.y, 0}, 0.03f, rgb(0x8f86c8), 4);
+  halo(cord, {0, -1, 1.1f}, 3, rgb(0xa890ff));
+  Object& hook = finish(room, "BallHook", cord);
+  hook.localPosition = top;
+  hook.add<HangClear>(HangClear::Hanging{.bounds = {-1, -2, 2, 2}, .shrinks = true});
+  engine::addModel(hook, "MirrorBall", mirrorBall(), -engine::kUp).object().add<game::Rotate>();
   addLamp(room, {-4, 1, 3}, pink, 10, 0.8f);
   addLamp(room, {4, 1, 3}, cyan, 10, 0.7f);
   return room;

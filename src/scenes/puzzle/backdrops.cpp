@@ -2,9 +2,11 @@
 
 #include "engine/engine.hpp"
 #include "engine/render.hpp"
+#include "engine/ui/image.hpp"
 #include "game/puzzle/level_manager.hpp"
 #include "scenes/main_scene.hpp"
 #include "scenes/puzzle/backdrop_rooms.hpp"
+#include "scenes/puzzle/hang_clear.hpp"
 #include "scenes/style.hpp"
 
 namespace scenes {
@@ -62,6 +64,8 @@ struct Cutout {
   float drift;
   float swing = 0;
   float scale = 1;  ///< Negative mirrors it.
+  /// For a string of lights, which keeps clear of the tubes: the share of its height that may rise out of sight.
+  float slack = 0;
 };
 
 /// A picture in layers: the far one fills the screen, and the others are listed from back to front.
@@ -73,11 +77,13 @@ struct Diorama {
 
 std::vector<Diorama> dioramas() {
   const Vec2 hanging{0.5f, 1}, standing{0.5f, 0};
+  // A string of lights is tied on at about a third of its height.
+  constexpr float kStringSlack = 0.3f;
   return {
       {"lounge",
        rgb(0xffc98a),
        {{"lounge_counter", {0, -8}, standing, 0.08f},
-        {"garland", {0, 7.1f}, hanging, 0.1f},
+        {"garland", {0, 7.1f}, hanging, 0.1f, 0, 1, kStringSlack},
         {"pendant", {-2.7f, 8.2f}, hanging, 0.16f, 1.1f},
         {"pendant", {2.7f, 8.2f}, hanging, 0.16f, 1.1f},
         {"leaves", {-4.3f, -7.2f}, standing, 0.24f, 1.5f},
@@ -86,13 +92,13 @@ std::vector<Diorama> dioramas() {
        rgb(0xbfd4ff),
        {{"rooftop_towers", {0, -6}, standing, 0.08f},
         {"rooftop_terrace", {0, -8}, standing, 0.18f},
-        {"garland", {0, 7.1f}, hanging, 0.2f}}},
+        {"garland", {0, 7.1f}, hanging, 0.2f, 0, 1, kStringSlack}}},
       {"beach",
        rgb(0xc8ffb0),
        {{"beach_deck", {0, -8}, standing, 0.1f},
         {"palm", {-4.6f, 6.2f}, Vec2(0.5f), 0.16f, 2},
         {"palm", {4.7f, 6.6f}, Vec2(0.5f), 0.2f, 2.4f, -0.9f},
-        {"lanterns", {0, 7.2f}, hanging, 0.12f}}},
+        {"lanterns", {0, 7.2f}, hanging, 0.12f, 0, 1, kStringSlack}}},
   };
 }
 
@@ -142,22 +148,85 @@ Object& addDiorama(Object& view, const Diorama& diorama) {
   engine::addSprite(root, "Far", backdropPath(diorama.farSprite), Vec3(0), kPictureSize);
   int order = 0;
   for (const Cutout& cutout : diorama.cutouts) {
-    auto& layer = engine::addSprite(root, cutout.sprite, backdropPath(cutout.sprite), Vec3(cutout.position, 0));
+    // A string of lights hangs from a hook of its own, which keeps it clear of the tubes.
+    const bool lights = cutout.slack > 0;
+    Object& holder = lights ? root.addChild("Hook", Vec3(cutout.position, 0)) : root;
+    auto& layer = engine::addSprite(holder, cutout.sprite, backdropPath(cutout.sprite),
+                                    lights ? Vec3(0) : Vec3(cutout.position, 0));
     layer.pivot = cutout.pivot;
     layer.sortingOrder = ++order;
     layer.object().localScale = {cutout.scale, std::abs(cutout.scale), 1};
     layer.object().add<Sway>(cutout.drift, Vec3(0, 0, cutout.swing), 2.f * order);
+    if (lights) {
+      const engine::Rect rect = layer.rect();
+      const float size = std::abs(cutout.scale);
+      holder.add<HangClear>(HangClear::Hanging{.bounds = engine::Rect::between(rect.low() * size, rect.high() * size),
+                                               .drift = cutout.drift,
+                                               .slack = cutout.slack,
+                                               .shrinks = true});
+    }
   }
   addMotes(root, diorama.motes, ++order);
   return root;
 }
 
+const char* const kPosters[] = {"neon", "deco", "stage"};
+
+/// The miniatures' pictures of the rooms of the 3D view, drawn as the board's camera sees them.
+const char* const kRoomPictures[][2] = {{"Taproom", "taproom"}, {"Cellar", "cellar"}, {"DanceHall", "dance_hall"}};
+
+/// The width of a picture that a miniature shows, and how far below its top it begins.
+constexpr float kMiniatureWidth = 8, kMiniatureTop = 0.1f;
+
+namespace ui = engine::ui;
+
+/// A picture of the backdrop's size, about its centre, in the canvas units of a miniature of this width.
+ui::Placement miniaturePlace(float width) {
+  const float unit = width / kMiniatureWidth;
+  return ui::at(ui::kTop, {0, (kMiniatureTop - kPictureSize.y / 2) * unit}, kPictureSize * unit);
+}
+
+Object& addMiniatureDiorama(Object& window, const Diorama& diorama) {
+  const float unit = window.widget()->size.x / kMiniatureWidth;
+  Object& picture = ui::group(window, diorama.farSprite, miniaturePlace(window.widget()->size.x));
+  ui::image(picture, "Far", backdropPath(diorama.farSprite), ui::stretch());
+  for (const Cutout& cutout : diorama.cutouts) {
+    auto& layer = ui::image(picture, cutout.sprite, backdropPath(cutout.sprite), ui::at(cutout.position * unit, {}));
+    layer.setNativeSize();
+    layer.size *= unit / engine::SpriteQuad{}.pixelsPerUnit;
+    layer.pivot = cutout.pivot;
+    layer.object().localScale = {cutout.scale, std::abs(cutout.scale), 1};
+  }
+  return picture;
+}
+
 }  // namespace
+
+std::vector<engine::Ref<Object>> addMiniatures(Object& window, game::BackgroundView view) {
+  const float width = window.widget()->size.x;
+  std::vector<engine::Ref<Object>> pictures;
+  switch (view) {
+    case game::kView2D:
+      for (const char* poster : kPosters) {
+        pictures.push_back(ui::image(window, poster, backdropPath(poster), miniaturePlace(width)).object());
+      }
+      break;
+    case game::kView25D:
+      for (const Diorama& diorama : dioramas()) pictures.push_back(addMiniatureDiorama(window, diorama));
+      break;
+    case game::kView3D:
+      for (const auto& [room, sprite] : kRoomPictures) {
+        pictures.push_back(ui::image(window, room, fmt::format("menu/rooms/{}", sprite), ui::stretch()).object());
+      }
+      break;
+  }
+  for (const auto& picture : pictures) picture->hide();
+  return pictures;
+}
 
 void addBackdrops(Object& parent, game::LevelManager& board) {
   board.BG2D = addView(parent, "BG2D", true);
-  for (const char* poster : {"neon", "deco", "stage"})
-    board.sprBG2D.push_back(engine::loadSprite(backdropPath(poster)));
+  for (const char* poster : kPosters) board.sprBG2D.push_back(engine::loadSprite(backdropPath(poster)));
   board.imageBG2D = board.BG2D->addChild("Picture").add<engine::SpriteRenderer>(board.sprBG2D.front(), kPictureSize);
 
   board.BG25D = addView(parent, "BG25D", true);

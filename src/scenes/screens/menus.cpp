@@ -6,7 +6,9 @@
 #include "game/screens/menu_ui.hpp"
 #include "game/screens/rate_ui.hpp"
 #include "game/screens/ui_manager.hpp"
+#include "game/screens/view_tiles.hpp"
 #include "game/ui/ads_loading.hpp"
+#include "scenes/puzzle/backdrops.hpp"
 #include "scenes/screens/screen_parts.hpp"
 #include "scenes/screens/screens.hpp"
 #include "scenes/shell/promo_tiles.hpp"
@@ -75,16 +77,23 @@ void addBackgroundPanel(game::UIManager& ui) {
   frame.panel.widget()->place(at(kBottom, {0, kBannerHeight + 230}, frame.panel.widget()->size));
 
   const auto place = [](float column) { return at({column * 196, -26}, {184, 262}); };
-  const auto addChoice = [&](const char* name, const char* text, const char* sprite, float column) -> Button& {
-    Button& choice = button(frame.panel, name, "ui/card", place(column));
-    picture(choice.object(), "Preview", sprite, at(kTop, {0, -104}, {156, 177}));
+  // Each tile is a small picture of its own board: the background that the view would show now, and tubes.
+  auto& tiles = root.add<game::ViewTiles>();
+  const auto addChoice = [&](const char* name, const char* text, game::BackgroundView view) -> Button& {
+    Button& choice = button(frame.panel, name, "ui/card", place(static_cast<float>(view) - 1));
+    auto& window = add(choice.object(), "Preview", at(kTop, {0, -104}, {156, 177}));
+    window.clips = true;
+    tiles.pictures[view] = addMiniatures(window.object(), view);
+    image(window.object(), "Tubes", "menu/view_tubes", stretch());
+    // Rounds the window off, reaching past its edge so that no pixel of the picture shows beside it.
+    image(choice.object(), "Corners", "menu/view_corners", at(kTop, {0, -104}, {160, 181}));
     label(choice.object(), "Caption", text, heading(36), at(kBottom, {0, 44}, {150, 48}));
     return choice;
   };
   auto& tick = root.add<game::BgTick>();
-  tick.Sprite1 = ui.Btn2D = addChoice("Btn2D", "2D", "menu/view_2d", -1);
-  tick.Sprite2 = ui.Btn25D = addChoice("Btn25D", "2.5D", "menu/view_25d", 0);
-  tick.Sprite3 = ui.Btn3D = addChoice("Btn3D", "3D", "menu/view_3d", 1);
+  tick.Sprite1 = ui.Btn2D = addChoice("Btn2D", "2D", game::kView2D);
+  tick.Sprite2 = ui.Btn25D = addChoice("Btn25D", "2.5D", game::kView25D);
+  tick.Sprite3 = ui.Btn3D = addChoice("Btn3D", "3D", game::kView3D);
   tick.marker = group(frame.panel, "Marker", place(1));
   image(*tick.marker, "Frame", "ui/frame", stretch(-5, -5, -5, 0), kGold);
   picture(*tick.marker, "Tick", "ui/tick", at(kTopRight, {-16, -14}, {52, 52}));

@@ -2,6 +2,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
 #include "game/puzzle/check_level_valid.hpp"
 #include "game/puzzle/game_manager.hpp"
 #include "game/puzzle/level.hpp"
@@ -527,8 +529,9 @@ TEST_F(PuzzleTest, EveryLayoutFitsEveryScreenAndEveryTubeCanBeTapped) {
   }
 }
 
-/// On a wide screen the board's backdrop is cropped to its top, where the strings of lights and the mirror ball hang.
-TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAtEverySizeAndAfterAResize) {
+/// On a wide screen the board's backdrop is cropped to its top, where the strings of lights and the mirror ball hang,
+/// between the HUD and the tubes.
+TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEverySizeAndAfterAResize) {
   const auto screenBounds = [](const engine::Camera& camera, const engine::Mat4& world, const engine::Rect& rect) {
     engine::Vec2 low(INFINITY), high(-INFINITY);
     for (const engine::Vec2 corner : {rect.low(), rect.high(), {rect.x, rect.high().y}, {rect.high().x, rect.y}}) {
@@ -547,8 +550,11 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAtEverySizeAndAft
   };
   const Hanging hangings[] = {
       {kView25D, 1, "garland"}, {kView25D, 5, "garland"}, {kView25D, 10, "lanterns"}, {kView3D, 6, "MirrorBall"}};
+  // A string of lights is tied on about a third of its height down, and above that shows only the rim of a glow.
+  constexpr float kTiedAt = 1 / 3.f;
 
   play({{1, 2, 0, 0}});
+  const UIManager& ui = *UIManager::Instance;
   int seen = 0;
   for (const auto& [width, height] :
        {std::pair{540, 960}, {768, 1024}, {540, 1260}, {1280, 720}, {1920, 1080}, {540, 960}}) {
@@ -564,25 +570,46 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAtEverySizeAndAft
         const auto& pictures = view == kView25D ? board().sprBG25D : board().ObjBG3D;
         const auto shown = std::ranges::find_if(pictures, [](const auto& picture) { return picture->activeSelf(); });
         ASSERT_NE(shown, pictures.end());
-        const engine::Object* hanging = (*shown)->find(name);
-        ASSERT_TRUE(hanging) << name;
+        std::vector<const engine::Object*> pieces;
+        (*shown)->visit([&](const engine::Object& object) {
+          if (object.name == name && object.activeInHierarchy()) pieces.push_back(&object);
+        });
+        ASSERT_FALSE(pieces.empty()) << name;
         ++seen;
         const engine::Camera& camera =
             *(view == kView25D ? board().BG25D : board().BG3D)->getInChildren<engine::Camera>();
-        // A sprite by its rectangle, the ball by the square about it, which turns and may be scaled down.
-        const auto* sprite = hanging->get<engine::SpriteRenderer>();
-        const float radius = glm::length(engine::Vec3(hanging->worldMatrix()[1]));
-        const engine::Rect bounds = sprite ? screenBounds(camera, hanging->worldMatrix(), sprite->rect())
-                                           : screenBounds(camera, glm::translate(engine::Mat4(1), hanging->position()),
-                                                          {-radius, -radius, 2 * radius, 2 * radius});
-        for (int id = 0; id < count; ++id) {
-          // The glass at its place: small tubes are scaled down.
-          const engine::Vec3 foot = tube(id).worldHome(), scale = tube(id).object().localScale;
-          const engine::Rect glass = engine::Rect::between(
-              engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(-0.6f, -0.3f, 0))),
-              engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(0.6f, 3.9f, 0))));
-          EXPECT_FALSE(overlap(bounds, glass))
-              << name << " over tube " << id << " of " << count << " at " << width << "x" << height;
+        // The HUD's buttons and its title, where they stand.
+        std::vector<engine::Rect> hud{ui.level->screenRect()};
+        for (const auto& button : ui.button) {
+          if (button->object().activeInHierarchy()) hud.push_back(button->object().widget()->screenRect());
+        }
+        for (const engine::Object* hanging : pieces) {
+          // A sprite by its rectangle, and by the part below its ties for the HUD; the ball by the square about it,
+          // which turns and may be scaled down.
+          const auto* sprite = hanging->get<engine::SpriteRenderer>();
+          const float radius = glm::length(engine::Vec3(hanging->worldMatrix()[1]));
+          engine::Rect bounds = screenBounds(camera, glm::translate(engine::Mat4(1), hanging->position()),
+                                             {-radius, -radius, 2 * radius, 2 * radius});
+          engine::Rect lit = bounds;
+          if (sprite) {
+            const engine::Rect rect = sprite->rect();
+            bounds = screenBounds(camera, hanging->worldMatrix(), rect);
+            lit =
+                screenBounds(camera, hanging->worldMatrix(), {rect.x, rect.y, rect.width, rect.height * (1 - kTiedAt)});
+          }
+          for (int id = 0; id < count; ++id) {
+            // The glass at its place: small tubes are scaled down.
+            const engine::Vec3 foot = tube(id).worldHome(), scale = tube(id).object().localScale;
+            const engine::Rect glass = engine::Rect::between(
+                engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(-0.6f, -0.3f, 0))),
+                engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(0.6f, 3.9f, 0))));
+            EXPECT_FALSE(overlap(bounds, glass))
+                << name << " over tube " << id << " of " << count << " at " << width << "x" << height;
+          }
+          for (const engine::Rect& control : hud) {
+            EXPECT_FALSE(overlap(lit, control)) << name << " under the HUD at " << control.x << "," << control.y
+                                                << " with " << count << " tubes at " << width << "x" << height;
+          }
         }
       }
     }

@@ -227,12 +227,12 @@ Object& addDanceHall(Object& parent) {
   for (const float side : {-1.f, 1.f}) speaker(model, {side * 4.6f, kFloor, 6}, side < 0 ? pink : cyan);
 
   Object& room = finish(parent, "DanceHall", model);
-  // The ball hangs on a hook of its own at its top, which keeps it clear of the tubes; its cord runs on into the
-  // ceiling.
+  // The ball hangs on a hook of its own at its top, which keeps it clear of what shows over the room; its cord runs
+  // on far enough into the ceiling to reach it from wherever the hook goes.
   const Vec3 ball{0, 7.6f, 5};
   const Vec3 top = ball + engine::kUp;
   MeshBuilder cord;
-  cord.rod(Vec3(0), {0, kCeiling + 2 - top.y, 0}, 0.03f, rgb(0x8f86c8), 4);
+  cord.rod(Vec3(0), {0, kCeiling + 8 - top.y, 0}, 0.03f, rgb(0x8f86c8), 4);
   halo(cord, {0, -1, 1.1f}, 3, rgb(0xa890ff));
   Object& hook = finish(room, "BallHook", cord);
   hook.localPosition = top;

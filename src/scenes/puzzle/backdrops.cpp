@@ -64,8 +64,9 @@ struct Cutout {
   float drift;
   float swing = 0;
   float scale = 1;  ///< Negative mirrors it.
-  /// For a string of lights, which keeps clear of the tubes: the share of its height that may rise out of sight.
-  float slack = 0;
+  /// For a string of lights, which keeps clear of what shows over the backdrop: how far down its picture it is tied
+  /// on, as a share of its height. Above that it shows nothing.
+  float tiedAt = 0;
 };
 
 /// A picture in layers: the far one fills the screen, and the others are listed from back to front.
@@ -77,13 +78,11 @@ struct Diorama {
 
 std::vector<Diorama> dioramas() {
   const Vec2 hanging{0.5f, 1}, standing{0.5f, 0};
-  // A string of lights is tied on at about a third of its height.
-  constexpr float kStringSlack = 0.3f;
   return {
       {"lounge",
        rgb(0xffc98a),
        {{"lounge_counter", {0, -8}, standing, 0.08f},
-        {"garland", {0, 7.1f}, hanging, 0.1f, 0, 1, kStringSlack},
+        {"garland", {0, 7.1f}, hanging, 0.1f, 0, 1, 62 / 190.f},
         {"pendant", {-2.7f, 8.2f}, hanging, 0.16f, 1.1f},
         {"pendant", {2.7f, 8.2f}, hanging, 0.16f, 1.1f},
         {"leaves", {-4.3f, -7.2f}, standing, 0.24f, 1.5f},
@@ -92,13 +91,13 @@ std::vector<Diorama> dioramas() {
        rgb(0xbfd4ff),
        {{"rooftop_towers", {0, -6}, standing, 0.08f},
         {"rooftop_terrace", {0, -8}, standing, 0.18f},
-        {"garland", {0, 7.1f}, hanging, 0.2f, 0, 1, kStringSlack}}},
+        {"garland", {0, 7.1f}, hanging, 0.2f, 0, 1, 62 / 190.f}}},
       {"beach",
        rgb(0xc8ffb0),
        {{"beach_deck", {0, -8}, standing, 0.1f},
         {"palm", {-4.6f, 6.2f}, Vec2(0.5f), 0.16f, 2},
         {"palm", {4.7f, 6.6f}, Vec2(0.5f), 0.2f, 2.4f, -0.9f},
-        {"lanterns", {0, 7.2f}, hanging, 0.12f, 0, 1, kStringSlack}}},
+        {"lanterns", {0, 7.2f}, hanging, 0.12f, 0, 1, 60 / 230.f}}},
   };
 }
 
@@ -143,28 +142,43 @@ void addMotes(Object& parent, engine::Color color, int order) {
   parent.addChild("Motes").add<engine::ParticleSystem>(motes).sortingOrder = order;
 }
 
+/// A string of lights on a hook of its own, which keeps it clear of what shows over it. It runs on past the picture
+/// on either side, which shows once it shrinks to fit a wide screen.
+void addString(Object& root, const Cutout& cutout, int order) {
+  constexpr int kRepeats = 2;
+  Object& hook = root.addChild("Hook", Vec3(cutout.position, 0));
+  Object& string = hook.addChild("String");
+  string.add<Sway>(cutout.drift, Vec3(0), 2.f * order);
+  engine::Rect rect;
+  for (int repeat = -kRepeats; repeat <= kRepeats; ++repeat) {
+    auto& piece = engine::addSprite(string, cutout.sprite, backdropPath(cutout.sprite), Vec3(0));
+    piece.pivot = cutout.pivot;
+    piece.sortingOrder = order;
+    rect = piece.rect();
+    piece.object().localPosition.x = repeat * rect.width;
+  }
+  string.localScale = {cutout.scale, std::abs(cutout.scale), 1};
+  const float size = std::abs(cutout.scale), width = (2 * kRepeats + 1) * rect.width;
+  const engine::Vec2 low(-width / 2, rect.y), high(width / 2, rect.high().y - cutout.tiedAt * rect.height);
+  // Its swags may rise a little out of sight.
+  hook.add<HangClear>(HangClear::Hanging{
+      .bounds = engine::Rect::between(low * size, high * size), .drift = cutout.drift, .slack = 0.3f, .shrinks = true});
+}
+
 Object& addDiorama(Object& view, const Diorama& diorama) {
   Object& root = view.addChild(diorama.farSprite);
   engine::addSprite(root, "Far", backdropPath(diorama.farSprite), Vec3(0), kPictureSize);
   int order = 0;
   for (const Cutout& cutout : diorama.cutouts) {
-    // A string of lights hangs from a hook of its own, which keeps it clear of the tubes.
-    const bool lights = cutout.slack > 0;
-    Object& holder = lights ? root.addChild("Hook", Vec3(cutout.position, 0)) : root;
-    auto& layer = engine::addSprite(holder, cutout.sprite, backdropPath(cutout.sprite),
-                                    lights ? Vec3(0) : Vec3(cutout.position, 0));
+    if (cutout.tiedAt > 0) {
+      addString(root, cutout, ++order);
+      continue;
+    }
+    auto& layer = engine::addSprite(root, cutout.sprite, backdropPath(cutout.sprite), Vec3(cutout.position, 0));
     layer.pivot = cutout.pivot;
     layer.sortingOrder = ++order;
     layer.object().localScale = {cutout.scale, std::abs(cutout.scale), 1};
     layer.object().add<Sway>(cutout.drift, Vec3(0, 0, cutout.swing), 2.f * order);
-    if (lights) {
-      const engine::Rect rect = layer.rect();
-      const float size = std::abs(cutout.scale);
-      holder.add<HangClear>(HangClear::Hanging{.bounds = engine::Rect::between(rect.low() * size, rect.high() * size),
-                                               .drift = cutout.drift,
-                                               .slack = cutout.slack,
-                                               .shrinks = true});
-    }
   }
   addMotes(root, diorama.motes, ++order);
   return root;

@@ -1,10 +1,16 @@
 #include "scenes/puzzle/hang_clear.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/scene/collider.hpp"
+#include "engine/scene/input.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas_walk.hpp"
+#include "engine/ui/label.hpp"
 #include "game/puzzle/level_manager.hpp"
 #include "game/puzzle/tube.hpp"
+#include "scenes/style.hpp"
 
 namespace scenes {
 namespace {
@@ -13,9 +19,23 @@ using engine::Rect;
 using engine::Vec2;
 using engine::Vec3;
 
-/// Room below what hangs, in the hook's units.
-constexpr float kClearance = 0.1f;
-constexpr float kLeastShrink = 0.5f;
+/// Room between what hangs and what shows over it, as a share of the screen's height.
+constexpr float kClearance = 0.006f;
+constexpr float kLeastShrink = 0.25f, kShrinkStep = 0.01f;
+/// What a place to one side costs, as a share of its size: a thing is better a little smaller where it belongs.
+constexpr float kAsideCost = 0.25f;
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.high().x && b.x < a.high().x && a.y < b.high().y && b.y < a.high().y;
+}
+
+Rect grown(const Rect& rect, float by) { return Rect::between(rect.low() - by, rect.high() + by); }
+
+Rect scaledAbout(const Rect& rect, Vec2 about, float scale) {
+  return Rect::between(about + (rect.low() - about) * scale, about + (rect.high() - about) * scale);
+}
+
+Rect moved(const Rect& rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
 
 /// The glass at its place.
 Rect tubeBounds(const game::Tube& tube, const engine::Camera& camera) {
@@ -26,7 +46,80 @@ Rect tubeBounds(const game::Tube& tube, const engine::Camera& camera) {
   return Rect::between(glm::min(low, high), glm::max(low, high));
 }
 
+/// In pixels: the tubes' glass, and each button and text of the HUD.
+std::vector<Rect> whatShowsOver() {
+  std::vector<Rect> shown;
+  const auto& board = game::LevelManager::Instance;
+  if (board && board->Camre2D) {
+    for (const auto& tube : board->tubes) shown.push_back(tubeBounds(*tube, *board->Camre2D));
+  }
+  const Rect screen = Rect::between(Vec2(0), engine::Screen::size());
+  for (const engine::ui::Canvas* canvas : engine::ui::Canvas::all()) {
+    if (canvas->sortingOrder < style::kHudOrder || canvas->sortingOrder >= style::kScreenOrder) continue;
+    engine::ui::walk(*canvas, engine::ui::Pressing::Ignored, [&](const engine::ui::Shown& seen) {
+      const auto* widget = seen.object->widget();
+      const auto* label = dynamic_cast<const engine::ui::Label*>(widget);
+      if (!seen.object->get<engine::ui::Button>() && !(label && !label->text.empty())) return;
+      const Rect bounds = engine::ui::boundsOf(widget->rect(), seen.toPixels).clippedTo(seen.clip);
+      if (!bounds.empty() && bounds.size() != screen.size()) shown.push_back(bounds);
+    });
+  }
+  return shown;
+}
+
+bool sameAs(std::span<const Rect> these, std::span<const Rect> those) {
+  return std::ranges::equal(these, those, [](const Rect& a, const Rect& b) {
+    return glm::all(glm::lessThan(glm::abs(a.low() - b.low()), Vec2(1))) &&
+           glm::all(glm::lessThan(glm::abs(a.high() - b.high()), Vec2(1)));
+  });
+}
+
 }  // namespace
+
+HangClear::Place HangClear::place(const Rect& seen, Vec2 hook, const Rect& screen, std::span<const Rect> shown,
+                                  const Hanging& hanging) {
+  const float room = kClearance * screen.height;
+  const auto clear = [&](const Rect& rect) {
+    return std::ranges::none_of(shown, [&](const Rect& other) { return overlap(grown(rect, room), other); });
+  };
+  if (clear(seen)) return {};
+
+  // Each size from its own down, at the hook's x or beside one of the others, at the height nearest its rest that
+  // is clear. The top may rise out of sight by the slack, and sink by its height at most: it hangs from above.
+  std::optional<Place> best;
+  float bestWorth = -INFINITY;
+  for (float scale = 1; scale >= kLeastShrink - 1e-4f && scale > bestWorth; scale -= kShrinkStep) {
+    const Rect rect = scaledAbout(seen, hook, scale);
+    // Aside, it hangs in the middle of the room between another and the screen's edge, not pressed against it.
+    std::vector<float> asides{0};
+    for (const Rect& other : shown) {
+      asides.push_back((screen.x + other.x - room) / 2 - rect.center().x);
+      asides.push_back((other.high().x + room + screen.high().x) / 2 - rect.center().x);
+    }
+    for (const float aside : asides) {
+      const float worth = scale - (aside != 0 ? kAsideCost : 0);
+      const Rect beside = moved(rect, {aside, 0});
+      if (worth < bestWorth || (aside != 0 && (beside.x < screen.x || beside.high().x > screen.high().x))) continue;
+      std::vector<float> heights{0};
+      const float highest = screen.high().y + hanging.slack * beside.height - beside.high().y;
+      for (const Rect& other : shown) {
+        heights.push_back(other.high().y + room - beside.y);
+        heights.push_back(other.y - room - beside.high().y);
+      }
+      for (const float rise : heights) {
+        const Place candidate{scale, {aside, rise}};
+        const auto nearer = [&] { return glm::length(candidate.shift) < glm::length(best->shift); };
+        if (rise > highest || rise < -beside.height || !clear(moved(beside, {0, rise}))) continue;
+        if (!best || worth > bestWorth || nearer()) best = candidate, bestWorth = worth;
+      }
+    }
+    if (!hanging.shrinks) break;
+  }
+  if (best) return *best;
+  // Nothing fits: out of sight, as small as it may be.
+  const float least = hanging.shrinks ? kLeastShrink : 1;
+  return {least, {0, screen.high().y - scaledAbout(seen, hook, least).y}};
+}
 
 Rect HangClear::screenBounds(const engine::Camera& camera, const engine::Mat4& world, const Rect& rect) {
   Vec2 low(INFINITY), high(-INFINITY);
@@ -47,6 +140,7 @@ void HangClear::onEnable() {
   for (engine::Object* up = object().parent(); up && !camera_; up = up->parent()) {
     if (auto* camera = up->getInChildren<engine::Camera>()) camera_ = *camera;
   }
+  shownWhenPlaced_.clear();
   onLateFrame();
 }
 
@@ -54,31 +148,33 @@ void HangClear::onLateFrame() {
   object().localPosition = rest_;
   object().localScale = scale_;
   const auto& board = game::LevelManager::Instance;
-  if (!camera_ || !board || !board->Camre2D || board->tubes.empty()) return;
+  if (!camera_ || !board || board->tubes.empty()) return;
 
-  // Where it hangs at the ends of its drift, with a little room below.
+  // Where it hangs at rest, to the ends of its drift.
   const Rect& rest = hanging_.bounds;
-  const Vec2 widened(std::abs(hanging_.drift) + kClearance, kClearance);
-  const Rect lights = screenBounds(*camera_, object().worldMatrix(),
-                                   Rect::between(rest.low() - widened, rest.high() + Vec2(widened.x, 0)));
-  float lowest = lights.y;
-  for (const auto& tube : board->tubes) {
-    const Rect glass = tubeBounds(*tube, *board->Camre2D);
-    if (glass.x < lights.high().x && lights.x < glass.high().x) lowest = std::max(lowest, glass.high().y);
-  }
-  if (lowest <= lights.y) return;
-
-  const float top = lights.high().y, height = lights.height, need = lowest - lights.y;
-  float lift = need;
-  if (hanging_.shrinks) {
-    lift = std::clamp(camera_->pixelRect().high().y + hanging_.slack * height - top, 0.f, need);
-    const float shrink = std::max(std::min(1.f, (top + lift - lowest) / height), kLeastShrink);
-    lift = lowest - top + shrink * height;
-    object().localScale = scale_ * Vec3(shrink, shrink, 1);
-  }
+  const Vec2 drift(std::abs(hanging_.drift), 0);
+  const Rect seen =
+      screenBounds(*camera_, object().worldMatrix(), Rect::between(rest.low() - drift, rest.high() + drift));
   const Vec3 hook = object().position();
-  const float pixelsPerUnit = camera_->worldToScreen(hook + engine::kUp).y - camera_->worldToScreen(hook).y;
-  if (pixelsPerUnit > 0) object().localPosition.y += lift / pixelsPerUnit;
+  const Vec2 hookPixel(camera_->worldToScreen(hook));
+  const Rect screen = camera_->pixelRect();
+  const std::vector<Rect> shown = whatShowsOver();
+
+  const auto placed = [&] { return moved(scaledAbout(seen, hookPixel, place_.scale), place_.shift); };
+  const bool stillClear = std::ranges::none_of(shown, [&](const Rect& other) { return overlap(placed(), other); });
+  if (screen != screenWhenPlaced_ || !sameAs(shown, shownWhenPlaced_) || !stillClear) {
+    place_ = place(seen, hookPixel, screen, shown, hanging_);
+    shownWhenPlaced_ = shown;
+    screenWhenPlaced_ = screen;
+  }
+
+  object().localScale = scale_ * place_.scale;
+  const Vec2 pixelsPerUnit(camera_->worldToScreen(hook + engine::kRight).x - hookPixel.x,
+                           camera_->worldToScreen(hook + engine::kUp).y - hookPixel.y);
+  if (pixelsPerUnit.x <= 0 || pixelsPerUnit.y <= 0) return;
+  const Vec3 shift(place_.shift / pixelsPerUnit, 0);
+  const engine::Object* parent = object().parent();
+  object().localPosition += parent ? Vec3(glm::inverse(parent->worldMatrix()) * engine::Vec4(shift, 0)) : shift;
 }
 
 }  // namespace scenes

@@ -1,20 +1,31 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/render/camera.hpp"
 
 namespace scenes {
 
-/// Keeps what hangs in a backdrop (a string of lights, a mirror ball) clear of the board's tubes below it. A wide
-/// screen sees only the top of a backdrop, where the tubes would otherwise stand among the lights and show them through
-/// their glass. It sits on the hook, the point that the thing hangs from: the hook rises as far as the slack lets the
-/// thing pass above the screen, and then, for what may shrink, shrinks about itself; what may not rises on.
+/// Keeps what hangs in a backdrop (a string of lights, a mirror ball) clear of all that shows over it: the board's
+/// tubes, and the HUD's buttons and texts. A wide screen sees only the top of a backdrop, where the tubes would stand
+/// among the lights and the HUD lie over them. It sits on the hook, the point that the thing hangs from, and finds the
+/// place nearest to its rest where it covers none of them: at its full size if it can, else, for what may shrink, in
+/// the largest size that fits the band between the HUD and the tubes, or to one side of the board. Where nothing fits
+/// it rises out of sight.
 class HangClear : public engine::Component {
  public:
   struct Hanging {
-    engine::Rect bounds;  ///< In the hook's x and y, about the hook.
+    engine::Rect bounds;  ///< What it shows, in the hook's x and y, about the hook.
     float drift = 0;      ///< How far it swings to either side.
     float slack = 0;      ///< The share of its height that may rise out of sight.
     bool shrinks = false;
+  };
+
+  /// Its size about the hook, as a share of its own, and how far the hook moves, in pixels.
+  struct Place {
+    float scale = 1;
+    engine::Vec2 shift{0};
   };
 
   explicit HangClear(const Hanging& hanging) : hanging_(hanging) {}
@@ -23,6 +34,11 @@ class HangClear : public engine::Component {
   void onEnable() override;
   void onLateFrame() override;
 
+  /// The place for a thing that covers `seen` at rest, about `hook` (both in pixels), that keeps it on `screen` and
+  /// clear of each of `shown`.
+  static Place place(const engine::Rect& seen, engine::Vec2 hook, const engine::Rect& screen,
+                     std::span<const engine::Rect> shown, const Hanging& hanging);
+
   /// The rectangle of the screen that a rectangle of this space covers, as this camera sees it.
   static engine::Rect screenBounds(const engine::Camera& camera, const engine::Mat4& world, const engine::Rect& rect);
 
@@ -30,6 +46,11 @@ class HangClear : public engine::Component {
   Hanging hanging_;
   engine::Ref<engine::Camera> camera_;  ///< That of the view that it hangs in.
   engine::Vec3 rest_{0}, scale_{1};
+  /// Found for these, and kept while they stand and it stays clear of them, so that it does not hop as its view
+  /// sways.
+  std::vector<engine::Rect> shownWhenPlaced_;
+  engine::Rect screenWhenPlaced_;
+  Place place_;
 };
 
 }  // namespace scenes

@@ -548,8 +548,14 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
     int view, level;  ///< The picture that it hangs in.
     const char* name;
   };
-  const Hanging hangings[] = {
-      {kView25D, 1, "garland"}, {kView25D, 5, "garland"}, {kView25D, 10, "lanterns"}, {kView3D, 6, "MirrorBall"}};
+  // The strings of lights, the mirror ball, and the candles on the cellar's walls.
+  const Hanging hangings[] = {{kView25D, 1, "garland"},
+                              {kView25D, 5, "garland"},
+                              {kView25D, 10, "lanterns"},
+                              {kView3D, 6, "MirrorBall"},
+                              {kView3D, 3, "WallCandle"}};
+  // What a candle shows, from its foot: the holder, the candle and the flame.
+  const engine::Rect candle{-0.36f, -0.22f, 0.72f, 1.22f};
   // A string of lights is tied on about a third of its height down, and above that shows only the rim of a glow.
   constexpr float kTiedAt = 1 / 3.f;
 
@@ -585,7 +591,7 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
         }
         for (const engine::Object* hanging : pieces) {
           // A sprite by its rectangle, and by the part below its ties for the HUD; the ball by the square about it,
-          // which turns and may be scaled down.
+          // which turns and may be scaled down; a candle by what it shows, which may be scaled down.
           const auto* sprite = hanging->get<engine::SpriteRenderer>();
           const float radius = glm::length(engine::Vec3(hanging->worldMatrix()[1]));
           engine::Rect bounds = screenBounds(camera, glm::translate(engine::Mat4(1), hanging->position()),
@@ -596,6 +602,8 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
             bounds = screenBounds(camera, hanging->worldMatrix(), rect);
             lit =
                 screenBounds(camera, hanging->worldMatrix(), {rect.x, rect.y, rect.width, rect.height * (1 - kTiedAt)});
+          } else if (std::string_view(name) == "WallCandle") {
+            bounds = lit = screenBounds(camera, hanging->worldMatrix(), candle);
           }
           for (int id = 0; id < count; ++id) {
             // The glass at its place: small tubes are scaled down.
@@ -614,7 +622,7 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
       }
     }
   }
-  EXPECT_EQ(seen, 6 * 5 * 4);
+  EXPECT_EQ(seen, 6 * 5 * 5);
 }
 
 }  // namespace

@@ -185,7 +185,6 @@ Object& addCellar(Object& parent) {
   }
   for (const float side : {-1.f, 1.f}) {
     barrel(model, {side * 4.2f, kFloor + 1.2f, 3.2f});
-    candle(model, {side * 5.2f, 2.6f, 5.2f});
   }
   const Vec3 hoop{0, 6.7f, 4.5f};
   model.torus(1.7f, 0.09f, rgb(0x2a2034), 12, 4).at(hoop);
@@ -196,6 +195,15 @@ Object& addCellar(Object& parent) {
   }
 
   Object& room = finish(parent, "Cellar", model);
+  // The candles on the side walls stand where the tubes of a wide board would show them through the glass, and so
+  // keep clear of it.
+  MeshBuilder wallCandle;
+  candle(wallCandle, Vec3(0));
+  for (const float side : {-1.f, 1.f}) {
+    Object& sconce = finish(room, "WallCandle", wallCandle);
+    sconce.localPosition = {side * 5.2f, 2.6f, 5.2f};
+    sconce.add<HangClear>(HangClear::Hanging{.bounds = {-0.4f, -0.3f, 0.8f, 1.6f}});
+  }
   addLamp(room, hoop - Vec3(0, 0.5f, 2), kWarmLight, 11);
   for (const float x : {-3.6f, 3.6f}) addLamp(room, {x, -2, -0.5f}, rgb(0xff9a58), 10, 0.9f);
   return room;

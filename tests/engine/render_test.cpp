@@ -191,6 +191,31 @@ TEST_F(RenderTest, TheAtlasGrowsOnlyForWhatOneScreenShows) {
   EXPECT_EQ(renderer.heldBytes(), empty + 1024 * 1024 * 4) << "30 tiles in one frame";
 }
 
+TEST_F(RenderTest, APictureMadeInBandsIsTheWholePicture) {
+  // Gradients and curves that cross the bands' edges, in a view that is not the picture's size.
+  const SpritePtr sprite = makeSprite("bands", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="90" height="160"
+      viewBox="0,0 360 640"><defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="640" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#150c3a"/><stop offset="1" stop-color="#e0408f"/></linearGradient></defs>
+      <rect width="360" height="640" fill="url(#g)"/><circle cx="180" cy="300" r="211.3" fill="#ffda2f" opacity="0.6"/>
+      </svg>)svg");
+  ASSERT_TRUE(rasterizesInBands(*sprite));
+  const float scale = 3.37f;
+  const Bitmap whole = rasterize(*sprite, scale);
+  for (const int rows : {1, 7, 128}) {
+    std::vector<std::uint8_t> joined;
+    for (int first = 0; first < whole.height; first += rows) {
+      const Bitmap band = rasterizeRows(*sprite, scale, first, std::min(rows, whole.height - first));
+      joined.insert(joined.end(), band.pixels.begin(), band.pixels.end());
+    }
+    ASSERT_EQ(joined.size(), whole.pixels.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < joined.size(); ++i) worst = std::max(worst, std::abs(joined[i] - whole.pixels[i]));
+    EXPECT_LE(worst, 3) << rows << " rows a band";  // Edges are covered to within rounding.
+  }
+  EXPECT_FALSE(rasterizesInBands(*makeSprite("shares", R"(<svg width="9" height="9" viewBox="0 0 9 9">
+      <rect width="100%" height="50%"/></svg>)")));
+}
+
 TEST_F(RenderTest, AMissingShaderOrSpriteEndsTheGame) {
   EXPECT_THROW(loadSprite("no/such"), platform::FatalError);
   addModel(stage, "ball", ball(kGreen)).material = makeMaterial("no_such");

@@ -76,18 +76,12 @@ TEST_F(RenderTest, OnlyAnOpaqueScreenSparesWhatIsBehindIt) {
   EXPECT_LT(glm::distance(seenAt({0, 0, 0}), Color(0.5f, 0.5f, 0, 1)), 0.01f);
 }
 
-TEST_F(RenderTest, AScreenshotIsSharpEvenWhileALargeSpriteIsStillADraft) {
-  ui::Image& picture = ui::image(ui::addCanvas(nullptr, "Canvas", 100).object(), "picture", "", ui::stretch());
-  picture.sprite =
-      makeSprite("halves", R"(<svg width="720" height="1280"><rect width="360" height="1280" fill="#f00"/></svg>)");
-  renderer.draw();
-  const Bitmap shot = renderer.screenshot();
-  EXPECT_EQ(shot.pixel(268, 400), kRed);
-  EXPECT_EQ(shot.pixel(271, 400), kBlue);
-}
-
 // The pictures are made on workers; these also run under the thread sanitizer.
 using PictureThreads = RenderTest;
+
+SpritePtr halves() {
+  return makeSprite("halves", R"(<svg width="720" height="1280"><rect width="360" height="1280" fill="#f00"/></svg>)");
+}
 
 SpritePtr square(int side, Color color) {
   return makeSprite(
@@ -95,19 +89,38 @@ SpritePtr square(int side, Color color) {
                             side, (int(color.r * 255) << 16) | (int(color.g * 255) << 8) | int(color.b * 255)));
 }
 
-TEST_F(PictureThreads, ALargeSpriteIsSharpAFixedNumberOfFramesAfterItsDraftHoweverLongItTakes) {
+TEST_F(PictureThreads, TheFirstFrameIsSharpHoweverLargeItsPictures) {
   ui::Canvas& canvas = ui::addCanvas(nullptr, "Canvas", 100);
-  ui::image(canvas.object(), "picture", "", ui::stretch()).sprite =
-      makeSprite("halves", R"(<svg width="720" height="1280"><rect width="360" height="1280" fill="#f00"/></svg>)");
+  ui::image(canvas.object(), "picture", "", ui::stretch()).sprite = halves();
   ui::image(canvas.object(), "badge", "", ui::at(ui::kCenter, {0, 0}, {60, 60})).sprite = square(60, kGreen);
-  // The draft shares the atlas with the badge; the sharp picture is a texture of its own, and a second draw call.
-  std::vector<int> drawCalls;
-  for (int frame = 0; frame < 6; ++frame) drawCalls.push_back(renderer.draw().drawCalls);
-  EXPECT_EQ(drawCalls, (std::vector<int>{1, 1, 1, 1, 2, 2}));
+  EXPECT_EQ(renderer.draw().drafts, 0);
   const Bitmap shot = renderer.screenshot();
-  EXPECT_EQ(shot.pixel(100, 100), kRed);
+  EXPECT_EQ(shot.pixel(268, 400), kRed);
+  EXPECT_EQ(shot.pixel(271, 400), kBlue);
   EXPECT_EQ(shot.pixel(270, 480), kGreen);
 }
+
+TEST_F(PictureThreads, ALargeSpriteShownUnannouncedIsSharpAFixedNumberOfFramesAfterItsDraft) {
+  ui::Canvas& canvas = ui::addCanvas(nullptr, "Canvas", 100);
+  ui::image(canvas.object(), "badge", "", ui::at(ui::kCenter, {0, 0}, {60, 60})).sprite = square(60, kGreen);
+  renderer.draw();
+  ui::Image& picture = ui::image(canvas.object(), "picture", "", ui::stretch());
+  picture.sprite = halves();
+  picture.object().setSiblingIndex(0);
+  std::vector<int> drafts;
+  std::vector<Bitmap> shots;
+  for (int frame = 0; frame < 6; ++frame) {
+    drafts.push_back(renderer.draw().drafts);
+    shots.push_back(renderer.screenshot());
+  }
+  EXPECT_EQ(drafts, (std::vector<int>{1, 1, 1, 1, 0, 0}));
+  // Each shot is the frame as it was shown: the draft's edge is soft.
+  EXPECT_NE(shots[0].pixel(269, 400), kRed);
+  EXPECT_EQ(shots[5].pixel(268, 400), kRed);
+  EXPECT_EQ(shots[5].pixel(271, 400), kBlue);
+  EXPECT_EQ(shots[5].pixel(270, 480), kGreen);
+}
+
 
 TEST_F(PictureThreads, AFrameWithMoreSpritesThanTheAtlasHoldsDrawsEachInItsPlace) {
   ui::Canvas& canvas = ui::addCanvas(nullptr, "Canvas", 100);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <map>
@@ -16,15 +17,18 @@ namespace engine {
 struct Picture {
   unsigned texture = 0;
   Rect uv{0, 0, 1, 1};
-  Rect glyphBox;  ///< For a glyph: where it lies from the pen, in ems.
+  Rect glyphBox;       ///< For a glyph: where it lies from the pen, in ems.
+  bool draft = false;  ///< Coarser than the size asked for, while the sharp one is made.
 };
 
 /// Rasterises sprites and glyphs at the size at which they are shown. The small ones share an atlas, so that a whole
 /// screen of widgets is one draw call.
 ///
-/// The sprites of a frame are rasterised side by side on workers, and each is in place before the first batch that
-/// draws it. A frame rasterises only so much. Beyond that a sprite is shown from a draft while the workers make it
-/// over the next frames, and it sharpens a set number of frames later, however long they took.
+/// The sprites of a frame are rasterised side by side on workers, a large one in bands, and each is in place before
+/// the first batch that draws it. A frame rasterises only so much. Beyond that, as a last resort, a sprite is shown
+/// from a draft while the workers make it over the next frames, and it sharpens a set number of frames later, however
+/// long they took. What the main thread takes up is never left to a worker that yields: what such a worker has not
+/// finished is made again at the main thread's own priority.
 class PictureCache {
  public:
   /// `flush` has to draw all that is pending; it is called before the atlas is emptied.
@@ -40,11 +44,10 @@ class PictureCache {
   /// A white spot of the atlas.
   Picture white() const { return white_; }
 
-  /// A `thorough` frame uses no drafts, however long it takes. `seconds` is game time, and never goes back.
-  void beginFrame(bool thorough, double seconds);
+  /// `seconds` is game time, and never goes back. A frame that is `allSharp` uses no drafts, however long it takes.
+  void beginFrame(double seconds, bool allSharp);
   /// Puts what the workers have made for this frame in place. Called before anything is drawn.
   void finishJobs();
-  bool usedDrafts() const { return usedDrafts_; }
   bool holdsNoSprites() const { return entries_.empty() && laterJobs_.empty(); }
   /// Frees the textures that have not been drawn for a while.
   void endFrame();
@@ -63,9 +66,17 @@ class PictureCache {
   struct Shelf {
     int y, height, used;
   };
-  /// Premultiplied pixels that a worker is making, with the border that their place needs.
+  using Pixels = std::vector<std::uint8_t>;
+  /// Rows of a picture, from `firstRow` down, premultiplied and with the border that their place needs.
+  struct Band {
+    std::function<Pixels()> make;
+    std::future<Pixels> pixels;
+    int firstRow = 0, rows = 0;
+    std::shared_ptr<std::atomic<bool>> dropped;  ///< Tells a worker that yields to leave it.
+  };
+  /// What workers are making.
   struct Job {
-    std::future<std::vector<std::uint8_t>> pixels;
+    std::vector<Band> bands;
     glm::ivec2 size;
     bool inAtlas;
     Picture picture;  ///< For one of this frame: where they go.
@@ -78,6 +89,9 @@ class PictureCache {
   Picture spriteAt(const SpritePtr& sprite, int step, bool alone);
   int affordableStep(const SpritePtr& sprite, int step, bool alone);
   Job startJob(Workers& workers, const SpritePtr& sprite, int step, bool alone);
+  /// Makes again, at the main thread's priority, what a worker that yields has not finished, and drops the rest.
+  void hurry(Job& job);
+  static void drop(Job& job);
   void place(Job& job);
   void upload(Job& job);
   Picture pack(const Bitmap& bitmap);
@@ -102,7 +116,7 @@ class PictureCache {
   double seconds_ = 0, lastSweep_ = 0;
   std::size_t heldBytes_ = 0;
   float pixelsSpent_ = 0;
-  bool thorough_ = false, usedDrafts_ = false, tookUpLater_ = false;
+  bool allSharp_ = false, tookUpLater_ = false;
   // Last, so that they are gone before what their work refers to. Those of later frames have threads of their own,
   // so that a large picture does not hold up the sprites of this one.
   Workers now_{Workers::spareCores(4)}, later_{2, true};

@@ -177,6 +177,7 @@ void drawPasses(Painter& painter, std::span<Pass> passes) {
   painter.batcher.flush();
 }
 
+
 }  // namespace
 
 struct Renderer::State {
@@ -185,7 +186,7 @@ struct Renderer::State {
   /// Game time, summed over the worlds that this renderer has drawn.
   double seconds = 0, worldSeconds = 0, smoothUsed = 0;
 
-  void paint(bool thorough);
+  void paint();
   void tick();
 };
 
@@ -208,19 +209,20 @@ Renderer::Renderer() : state_(std::make_unique<State>()) {
 
 Renderer::~Renderer() = default;
 
-void Renderer::State::paint(bool thorough) {
+void Renderer::State::paint() {
   const glm::ivec2 size(Screen::width(), Screen::height());
   if (!picture || picture->size() != size) {
     picture.emplace(size, 0);
     smooth.reset();
   }
   tick();
-  painter.batcher.pictures.beginFrame(thorough, seconds);
+  const bool first = painter.batcher.pictures.holdsNoSprites();
+  painter.batcher.pictures.beginFrame(seconds, first);
   painter.batcher.stats = {};
   std::vector<Pass> passes = visiblePasses(painter.batcher.pictures);
   // With nothing to draw from, the frame is gone through once without drawing, so that the workers rasterise all of
-  // its sprites while the first shaders compile.
-  if (painter.batcher.pictures.holdsNoSprites()) {
+  // its sprites while the first shaders compile. Since there is nothing shown before it, it waits for all.
+  if (first) {
     painter.batcher.rehearsing = true;
     drawPasses(painter, passes);
     painter.batcher.rehearsing = false;
@@ -250,7 +252,7 @@ void Renderer::State::paint(bool thorough) {
 }
 
 DrawStats Renderer::draw() {
-  state_->paint(false);
+  state_->paint();
   serveScreenCaptures([this] { return screenshot(); });
   return state_->painter.batcher.stats;
 }
@@ -270,7 +272,7 @@ std::size_t Renderer::heldBytes() const {
 }
 
 Bitmap Renderer::screenshot() {
-  if (!state_->picture || state_->painter.batcher.pictures.usedDrafts()) state_->paint(true);
+  if (!state_->picture) draw();
   state_->picture->bind();
   Bitmap bitmap(state_->picture->size().x, state_->picture->size().y);
   for (int row = 0; row < bitmap.height; ++row) {

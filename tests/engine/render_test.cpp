@@ -121,6 +121,36 @@ TEST_F(PictureThreads, ALargeSpriteShownUnannouncedIsSharpAFixedNumberOfFramesAf
   EXPECT_EQ(shots[5].pixel(270, 480), kGreen);
 }
 
+TEST_F(PictureThreads, AScreenAboutToOpenIsMadeAheadAndOpensSharp) {
+  ui::Canvas& canvas = ui::addCanvas(nullptr, "Canvas", 100);
+  ui::image(canvas.object(), "badge", "", ui::at(ui::kCenter, {0, 0}, {60, 60})).sprite = square(60, kGreen);
+  renderer.draw();
+  // A screen of its own, and a world-space part that a camera of its own, switched off as yet, would see.
+  ui::Image& picture = ui::image(canvas.object(), "screen", "", ui::stretch());
+  picture.sprite = halves();
+  Object& screen = picture.object();
+  screen.setSiblingIndex(0);
+  Object& room = Object::create("Room");
+  Camera& eye = room.addChild("Eye", {0, 0, -10}).add<Camera>();
+  eye.orthographic = true;
+  eye.order = 1;
+  eye.layers = layerBit(3);
+  camera.layers = layerBit(0);
+  Object& wall = room.addChild("Wall");
+  wall.layer = 3;
+  wall.add<SpriteRenderer>(square(900, kGreen), Vec2(8));
+  for (Object* later : {&screen, &room}) {
+    later->hide();
+    prepareToShow(*later);
+  }
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(renderer.draw().drafts, 0);
+  screen.show();
+  room.show();
+  EXPECT_EQ(renderer.draw().drafts, 0);
+  const Bitmap shot = renderer.screenshot();
+  EXPECT_EQ(shot.pixel(100, 100), kRed);
+  EXPECT_EQ(shot.pixel(271, 480), kGreen);
+}
 
 TEST_F(PictureThreads, AFrameWithMoreSpritesThanTheAtlasHoldsDrawsEachInItsPlace) {
   ui::Canvas& canvas = ui::addCanvas(nullptr, "Canvas", 100);

@@ -111,7 +111,9 @@ void Painter::mesh(const MeshStroke& stroke, const Mat4& world) {
 
 Picture Painter::pictureFor(const SpriteStroke& stroke, Vec2 pixels, float borderScale) {
   const Material* material = stroke.material;
-  if (material && material->mainTexture) return {batcher.pictures.texture(material->mainTexture)};
+  if (material && material->mainTexture) {
+    return batcher.pictures.ahead ? Picture{} : Picture{batcher.pictures.texture(material->mainTexture)};
+  }
   if (!stroke.sprite) {
     const Vec2 extent = stroke.rect.size() * pixels;
     return !material && extent.x * extent.y < kSmallPatch ? batcher.pictures.white() : Picture{};
@@ -179,6 +181,7 @@ void Painter::text(const std::vector<Glyph>& glyphs, Vec2 pen, float size, bool 
                    const Mat4& world) {
   const float pixelsPerEm = size * pixelsPerUnit(world).y;
   if (!(pixelsPerEm > 0)) return;
+  if (batcher.pictures.ahead) return;
   if (batcher.rehearsing) {
     for (const Glyph& glyph : glyphs) batcher.pictures.glyph(glyph, pixelsPerEm, outline);
     return;

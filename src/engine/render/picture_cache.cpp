@@ -117,12 +117,28 @@ PictureCache::~PictureCache() {
 
 Picture PictureCache::sprite(const SpritePtr& sprite, float scale, bool alone) {
   const int step = sizeStep(std::max(sprite->size.x, sprite->size.y) * scale);
+  if (ahead) {
+    if (!sprite->texture) prepare(sprite, step, alone);
+    return {};
+  }
   const int shown = sprite->texture || allSharp_ ? step : affordableStep(sprite, step, alone);
   Picture picture = spriteAt(sprite, shown, alone);
   picture.draft = shown < step;
   return picture;
 }
 
+void PictureCache::prepare(const SpritePtr& sprite, int step, bool alone) {
+  const Key key(sprite.get(), step, alone);
+  if (const auto found = entries_.find(key); found != entries_.end()) return used(found->second);
+  if (const auto later = std::ranges::find(laterJobs_, key, &Job::key); later != laterJobs_.end()) {
+    later->forScreenToCome = true;
+    later->lastAsked = frame_;
+    return;
+  }
+  Job& job = laterJobs_.emplace_back(startJob(later_, sprite, step, alone));
+  job.forScreenToCome = true;
+  job.lastAsked = frame_;
+}
 
 int PictureCache::affordableStep(const SpritePtr& sprite, int step, bool alone) {
   const auto has = [&](int size) { return entries_.contains({sprite.get(), size, alone}); };
@@ -135,8 +151,9 @@ int PictureCache::affordableStep(const SpritePtr& sprite, int step, bool alone) 
   const auto later = std::ranges::find(laterJobs_, key, &Job::key);
   const bool started = later != laterJobs_.end();
   if (started) later->lastAsked = frame_;
-  // One a frame, so that their uploads do not pile up in one.
-  if (started && later->dueFrame <= frame_ && !tookUpLater_) return step;
+  // What was made ahead is taken up at once. A draft's sharp picture is taken up one a frame, so that their uploads
+  // do not pile up in one.
+  if (started && (later->forScreenToCome || (later->dueFrame <= frame_ && !tookUpLater_))) return step;
   if (!started && pixelsSpent_ + cost <= kPixelsPerFrame * float(now_.threads())) {
     pixelsSpent_ += cost;
     return step;
@@ -145,9 +162,14 @@ int PictureCache::affordableStep(const SpritePtr& sprite, int step, bool alone) 
     laterJobs_.push_back(startJob(later_, sprite, step, alone));
     laterJobs_.back().dueFrame = laterJobs_.back().lastAsked = frame_ + kFramesToSharpen;
   }
-  // A larger picture drawn smaller stays sharp.
+  // A larger picture drawn smaller stays sharp, and one made ahead is taken up for it.
+  const auto madeAhead = [&](int size) {
+    const auto found = std::ranges::find(laterJobs_, Key(sprite.get(), size, alone), &Job::key);
+    return found != laterJobs_.end() && found->forScreenToCome;
+  };
   constexpr int kStandIns[] = {1, 2, -1};
-  const int* standIn = std::ranges::find_if(kStandIns, [&](int offset) { return has(step + offset); });
+  const int* standIn = std::ranges::find_if(
+      kStandIns, [&](int offset) { return has(step + offset) || (offset > 0 && madeAhead(step + offset)); });
   return step + (standIn != std::end(kStandIns) ? *standIn : -kDraftSteps);
 }
 
@@ -232,7 +254,7 @@ Picture PictureCache::spriteAt(const SpritePtr& sprite, int step, bool alone) {
     if (const auto later = std::ranges::find(laterJobs_, key, &Job::key); later != laterJobs_.end()) {
       Job job = std::move(*later);
       laterJobs_.erase(later);
-      tookUpLater_ = true;
+      tookUpLater_ |= !job.forScreenToCome;
       hurry(job);
       place(job);
       found = entries_.emplace(key, Entry{job.picture, sprite, job.size.x, job.size.y}).first;

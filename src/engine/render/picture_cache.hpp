@@ -25,10 +25,11 @@ struct Picture {
 /// screen of widgets is one draw call.
 ///
 /// The sprites of a frame are rasterised side by side on workers, a large one in bands, and each is in place before
-/// the first batch that draws it. A frame rasterises only so much. Beyond that, as a last resort, a sprite is shown
-/// from a draft while the workers make it over the next frames, and it sharpens a set number of frames later, however
-/// long they took. What the main thread takes up is never left to a worker that yields: what such a worker has not
-/// finished is made again at the main thread's own priority.
+/// the first batch that draws it. Those of a screen that is about to open are made ahead, on workers that yield to
+/// the rest of the process, and taken up when they are first drawn. A frame rasterises only so much more. Beyond that,
+/// as a last resort, a sprite is shown from a draft while the workers make it over the next frames, and it sharpens a
+/// set number of frames later, however long they took. What the main thread takes up is never left to a worker that
+/// yields: what such a worker has not finished is made again at the main thread's own priority.
 class PictureCache {
  public:
   /// `flush` has to draw all that is pending; it is called before the atlas is emptied.
@@ -36,6 +37,7 @@ class PictureCache {
   ~PictureCache();
 
   /// `scale` is in pixels for each unit of the natural size. A picture that is `alone` fills a texture of its own.
+  /// While `ahead` is set, nothing is drawn: it begins to make the picture for a frame to come, and gives none.
   Picture sprite(const SpritePtr& sprite, float scale, bool alone);
   Picture glyph(const Glyph& glyph, float pixelsPerEm, bool outline);
   unsigned texture(const TexturePtr& texture);
@@ -46,6 +48,8 @@ class PictureCache {
 
   /// `seconds` is game time, and never goes back. A frame that is `allSharp` uses no drafts, however long it takes.
   void beginFrame(double seconds, bool allSharp);
+  /// Set while the frames to come are rehearsed.
+  bool ahead = false;
   /// Puts what the workers have made for this frame in place. Called before anything is drawn.
   void finishJobs();
   bool holdsNoSprites() const { return entries_.empty() && laterJobs_.empty(); }
@@ -84,10 +88,12 @@ class PictureCache {
     Key key;  ///< For one of a later frame: the entry that they become.
     SpritePtr sprite;
     unsigned dueFrame = 0, lastAsked = 0;
+    bool forScreenToCome = false;  ///< Made ahead, and taken up as soon as it is drawn.
   };
 
   Picture spriteAt(const SpritePtr& sprite, int step, bool alone);
   int affordableStep(const SpritePtr& sprite, int step, bool alone);
+  void prepare(const SpritePtr& sprite, int step, bool alone);
   Job startJob(Workers& workers, const SpritePtr& sprite, int step, bool alone);
   /// Makes again, at the main thread's priority, what a worker that yields has not finished, and drops the rest.
   void hurry(Job& job);

@@ -104,7 +104,8 @@ TEST_F(PictureThreads, ALargeSpriteShownUnannouncedIsSharpAFixedNumberOfFramesAf
   ui::Canvas& canvas = ui::addCanvas(nullptr, "Canvas", 100);
   ui::image(canvas.object(), "badge", "", ui::at(ui::kCenter, {0, 0}, {60, 60})).sprite = square(60, kGreen);
   renderer.draw();
-  ui::Image& picture = ui::image(canvas.object(), "picture", "", ui::stretch());
+  // Four times the screen, which is more than any frame affords.
+  ui::Image& picture = ui::image(canvas.object(), "picture", "", ui::at(ui::kCenter, {0, 0}, {2880, 5120}));
   picture.sprite = halves();
   picture.object().setSiblingIndex(0);
   std::vector<int> drafts;

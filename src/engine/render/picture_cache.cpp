@@ -17,8 +17,9 @@ constexpr unsigned kRefillFrames = 10;
 constexpr int kLargestInAtlas = 256;
 constexpr float kLargestGlyph = 400;
 constexpr float kLargestSide = 2560;
-// For each worker. A picture larger than a band is made in bands side by side.
-constexpr float kPixelsPerFrame = 120'000, kTooCheapToDraft = 12'000;
+// For each worker: enough for the pictures of a whole new screen, which is better a little late than soft. A picture
+// larger than a band is made in bands side by side.
+constexpr float kPixelsPerFrame = 400'000, kTooCheapToDraft = 12'000;
 constexpr int kBandPixels = 65'536;
 constexpr int kDraftSteps = 2;  // Half the size, which is soft rather than blocky.
 // What is over the budget shows its draft for this many frames, and is then drawn as it is; what the workers that yield

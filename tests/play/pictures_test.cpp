@@ -37,6 +37,12 @@ TEST_F(Pictures, TheSplashTheLevelAndTheClubOpenSharp) {
   EXPECT_THAT(framesWithDrafts(*this), testing::IsEmpty()) << "the flight to the board, and the level";
   test::enterClub(*this);
   EXPECT_THAT(framesWithDrafts(*this), testing::IsEmpty()) << "the loading screen, and the club";
+  // Long enough for the board's pictures to be freed.
+  run(12);
+  driver().takeStats();
+  tap("BtnBack");
+  run(1.5);
+  EXPECT_THAT(framesWithDrafts(*this), testing::IsEmpty()) << "the way back to the board";
 }
 
 }  // namespace

@@ -76,18 +76,12 @@ TEST_F(RenderTest, OnlyAnOpaqueScreenSparesWhatIsBehindIt) {
   EXPECT_LT(glm::distance(seenAt({0, 0, 0}), Color(0.5f, 0.5f, 0, 1)), 0.01f);
 }
 
-TEST_F(RenderTest, AScreenshotIsSharpEvenWhileALargeSpriteIsStillADraft) {
-  ui::Image& picture = ui::image(ui::addCanvas(nullptr, "Canvas", 100).object(), "picture", "", ui::stretch());
-  picture.sprite =
-      makeSprite("halves", R"(<svg width="720" height="1280"><rect width="360" height="1280" fill="#f00"/></svg>)");
-  renderer.draw();
-  const Bitmap shot = renderer.screenshot();
-  EXPECT_EQ(shot.pixel(268, 400), kRed);
-  EXPECT_EQ(shot.pixel(271, 400), kBlue);
-}
-
 // The pictures are made on workers; these also run under the thread sanitizer.
 using PictureThreads = RenderTest;
+
+SpritePtr halves() {
+  return makeSprite("halves", R"(<svg width="720" height="1280"><rect width="360" height="1280" fill="#f00"/></svg>)");
+}
 
 SpritePtr square(int side, Color color) {
   return makeSprite(
@@ -95,18 +89,68 @@ SpritePtr square(int side, Color color) {
                             side, (int(color.r * 255) << 16) | (int(color.g * 255) << 8) | int(color.b * 255)));
 }
 
-TEST_F(PictureThreads, ALargeSpriteIsSharpAFixedNumberOfFramesAfterItsDraftHoweverLongItTakes) {
+TEST_F(PictureThreads, TheFirstFrameIsSharpHoweverLargeItsPictures) {
   ui::Canvas& canvas = ui::addCanvas(nullptr, "Canvas", 100);
-  ui::image(canvas.object(), "picture", "", ui::stretch()).sprite =
-      makeSprite("halves", R"(<svg width="720" height="1280"><rect width="360" height="1280" fill="#f00"/></svg>)");
+  ui::image(canvas.object(), "picture", "", ui::stretch()).sprite = halves();
   ui::image(canvas.object(), "badge", "", ui::at(ui::kCenter, {0, 0}, {60, 60})).sprite = square(60, kGreen);
-  // The draft shares the atlas with the badge; the sharp picture is a texture of its own, and a second draw call.
-  std::vector<int> drawCalls;
-  for (int frame = 0; frame < 6; ++frame) drawCalls.push_back(renderer.draw().drawCalls);
-  EXPECT_EQ(drawCalls, (std::vector<int>{1, 1, 1, 1, 2, 2}));
+  EXPECT_EQ(renderer.draw().drafts, 0);
+  const Bitmap shot = renderer.screenshot();
+  EXPECT_EQ(shot.pixel(268, 400), kRed);
+  EXPECT_EQ(shot.pixel(271, 400), kBlue);
+  EXPECT_EQ(shot.pixel(270, 480), kGreen);
+}
+
+TEST_F(PictureThreads, ALargeSpriteShownUnannouncedIsSharpAFixedNumberOfFramesAfterItsDraft) {
+  ui::Canvas& canvas = ui::addCanvas(nullptr, "Canvas", 100);
+  ui::image(canvas.object(), "badge", "", ui::at(ui::kCenter, {0, 0}, {60, 60})).sprite = square(60, kGreen);
+  renderer.draw();
+  // Four times the screen, which is more than any frame affords.
+  ui::Image& picture = ui::image(canvas.object(), "picture", "", ui::at(ui::kCenter, {0, 0}, {2880, 5120}));
+  picture.sprite = halves();
+  picture.object().setSiblingIndex(0);
+  std::vector<int> drafts;
+  std::vector<Bitmap> shots;
+  for (int frame = 0; frame < 6; ++frame) {
+    drafts.push_back(renderer.draw().drafts);
+    shots.push_back(renderer.screenshot());
+  }
+  EXPECT_EQ(drafts, (std::vector<int>{1, 1, 1, 1, 0, 0}));
+  // Each shot is the frame as it was shown: the draft's edge is soft.
+  EXPECT_NE(shots[0].pixel(269, 400), kRed);
+  EXPECT_EQ(shots[5].pixel(268, 400), kRed);
+  EXPECT_EQ(shots[5].pixel(271, 400), kBlue);
+  EXPECT_EQ(shots[5].pixel(270, 480), kGreen);
+}
+
+TEST_F(PictureThreads, AScreenAboutToOpenIsMadeAheadAndOpensSharp) {
+  ui::Canvas& canvas = ui::addCanvas(nullptr, "Canvas", 100);
+  ui::image(canvas.object(), "badge", "", ui::at(ui::kCenter, {0, 0}, {60, 60})).sprite = square(60, kGreen);
+  renderer.draw();
+  // A screen of its own, and a world-space part that a camera of its own, switched off as yet, would see.
+  ui::Image& picture = ui::image(canvas.object(), "screen", "", ui::stretch());
+  picture.sprite = halves();
+  Object& screen = picture.object();
+  screen.setSiblingIndex(0);
+  Object& room = Object::create("Room");
+  Camera& eye = room.addChild("Eye", {0, 0, -10}).add<Camera>();
+  eye.orthographic = true;
+  eye.order = 1;
+  eye.layers = layerBit(3);
+  camera.layers = layerBit(0);
+  Object& wall = room.addChild("Wall");
+  wall.layer = 3;
+  wall.add<SpriteRenderer>(square(900, kGreen), Vec2(8));
+  for (Object* later : {&screen, &room}) {
+    later->hide();
+    prepareToShow(*later);
+  }
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(renderer.draw().drafts, 0);
+  screen.show();
+  room.show();
+  EXPECT_EQ(renderer.draw().drafts, 0);
   const Bitmap shot = renderer.screenshot();
   EXPECT_EQ(shot.pixel(100, 100), kRed);
-  EXPECT_EQ(shot.pixel(270, 480), kGreen);
+  EXPECT_EQ(shot.pixel(271, 480), kGreen);
 }
 
 TEST_F(PictureThreads, AFrameWithMoreSpritesThanTheAtlasHoldsDrawsEachInItsPlace) {
@@ -189,6 +233,31 @@ TEST_F(RenderTest, TheAtlasGrowsOnlyForWhatOneScreenShows) {
   renderer.draw();
   renderer.screenshot();  // Without drafts.
   EXPECT_EQ(renderer.heldBytes(), empty + 1024 * 1024 * 4) << "30 tiles in one frame";
+}
+
+TEST_F(RenderTest, APictureMadeInBandsIsTheWholePicture) {
+  // Gradients and curves that cross the bands' edges, in a view that is not the picture's size.
+  const SpritePtr sprite = makeSprite("bands", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="90" height="160"
+      viewBox="0,0 360 640"><defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="640" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#150c3a"/><stop offset="1" stop-color="#e0408f"/></linearGradient></defs>
+      <rect width="360" height="640" fill="url(#g)"/><circle cx="180" cy="300" r="211.3" fill="#ffda2f" opacity="0.6"/>
+      </svg>)svg");
+  ASSERT_TRUE(rasterizesInBands(*sprite));
+  const float scale = 3.37f;
+  const Bitmap whole = rasterize(*sprite, scale);
+  for (const int rows : {1, 7, 128}) {
+    std::vector<std::uint8_t> joined;
+    for (int first = 0; first < whole.height; first += rows) {
+      const Bitmap band = rasterizeRows(*sprite, scale, first, std::min(rows, whole.height - first));
+      joined.insert(joined.end(), band.pixels.begin(), band.pixels.end());
+    }
+    ASSERT_EQ(joined.size(), whole.pixels.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < joined.size(); ++i) worst = std::max(worst, std::abs(joined[i] - whole.pixels[i]));
+    EXPECT_LE(worst, 3) << rows << " rows a band";  // Edges are covered to within rounding.
+  }
+  EXPECT_FALSE(rasterizesInBands(*makeSprite("shares", R"(<svg width="9" height="9" viewBox="0 0 9 9">
+      <rect width="100%" height="50%"/></svg>)")));
 }
 
 TEST_F(RenderTest, AMissingShaderOrSpriteEndsTheGame) {

@@ -100,7 +100,8 @@ void stats(Command& command) {
                          {"update_ms_p99", figures.updateMillisP99},
                          {"draw_ms_p50", figures.drawMillisP50},
                          {"draw_calls", figures.most.drawCalls},
-                         {"triangles", figures.most.triangles}});
+                         {"triangles", figures.most.triangles},
+                         {"drafts", figures.drafts}});
 }
 
 const std::map<std::string, void (*)(Command&)> kCommands = {

@@ -57,17 +57,20 @@ void Driver::frame() {
   sandbox_.prepareFrame();
   if (sandbox_.runtime.isPaused()) return;
   updateMillis_.push_back(millisOf([this] { sandbox_.runFrame(); }));
+  drawn_ = false;
   if (graphics_ && drawEvery_ > 0 && ++framesSinceDraw_ >= drawEvery_) draw();
 }
 
 void Driver::draw() {
   framesSinceDraw_ = 0;
+  drawn_ = true;
   engine::DrawStats drawn;
   drawMillis_.push_back(millisOf([&] {
     drawn = graphics_->renderer.draw();
     graphics_->renderer.finish();
   }));
   most_ = {std::max(most_.drawCalls, drawn.drawCalls), std::max(most_.triangles, drawn.triangles)};
+  drafts_.push_back(drawn.drafts);
 }
 
 void Driver::wait(double seconds) {
@@ -145,7 +148,7 @@ void Driver::pressKey(platform::Key key) {
 
 void Driver::saveScreenshot(const std::filesystem::path& file) {
   if (!graphics_) throw std::invalid_argument("nothing is drawn in this run");
-  draw();
+  if (!drawn_) draw();
   if (!platform::writeFile(file, engine::encodePng(graphics_->renderer.screenshot()))) {
     throw std::invalid_argument("cannot write " + file.string());
   }
@@ -159,6 +162,7 @@ Driver::Stats Driver::takeStats() {
       .updateMillisP99 = percentile(std::exchange(updateMillis_, {}), 99),
       .drawMillisP50 = percentile(std::exchange(drawMillis_, {}), 50),
       .most = std::exchange(most_, {}),
+      .drafts = std::exchange(drafts_, {}),
   };
 }
 

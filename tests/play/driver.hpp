@@ -39,6 +39,7 @@ class Driver {
     double updateMillisP99 = 0;
     double drawMillisP50 = 0;
     engine::DrawStats most;
+    std::vector<int> drafts;  ///< For each frame drawn.
   };
 
   Driver(const std::filesystem::path& dataFolder, const DriverOptions& options);
@@ -64,6 +65,7 @@ class Driver {
   void type(const std::string& text);
   void pressKey(platform::Key key);
 
+  /// The frame as it was drawn; one that was not drawn is drawn now.
   void saveScreenshot(const std::filesystem::path& file);
   Stats takeStats();
 
@@ -88,7 +90,9 @@ class Driver {
   Sandbox sandbox_;
   int drawEvery_;
   int framesSinceDraw_ = 0;
+  bool drawn_ = false;  ///< Whether the last frame has been drawn.
   std::vector<double> updateMillis_, drawMillis_;
+  std::vector<int> drafts_;
   engine::DrawStats most_;
 };
 

@@ -26,6 +26,10 @@ SpritePtr makeSprite(TexturePtr texture, std::string name = {});
 
 /// The sprite's pixels at this many for each unit of its natural size. It may run on any thread.
 Bitmap rasterize(const Sprite& sprite, float scale = 1);
+/// Whether `rasterize` can make a picture in bands of rows, which match the whole picture's rows.
+bool rasterizesInBands(const Sprite& sprite);
+/// Those `rows` of the picture that `rasterize` makes, from `firstRow` down.
+Bitmap rasterizeRows(const Sprite& sprite, float scale, int firstRow, int rows);
 /// Call on the main thread before `rasterize` runs on any other.
 void prepareRasterizing();
 /// The size of what `rasterize` gives, known before it runs.

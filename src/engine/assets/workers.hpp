@@ -25,6 +25,7 @@ class Workers {
 
   /// One less than the cores, and at most `most`.
   static int spareCores(int most);
+  int threads() const { return static_cast<int>(threads_.size()); }
 
   template <class Work>
   std::future<std::invoke_result_t<Work&>> run(Work work) {

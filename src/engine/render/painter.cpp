@@ -111,7 +111,9 @@ void Painter::mesh(const MeshStroke& stroke, const Mat4& world) {
 
 Picture Painter::pictureFor(const SpriteStroke& stroke, Vec2 pixels, float borderScale) {
   const Material* material = stroke.material;
-  if (material && material->mainTexture) return {batcher.pictures.texture(material->mainTexture)};
+  if (material && material->mainTexture) {
+    return batcher.pictures.ahead ? Picture{} : Picture{batcher.pictures.texture(material->mainTexture)};
+  }
   if (!stroke.sprite) {
     const Vec2 extent = stroke.rect.size() * pixels;
     return !material && extent.x * extent.y < kSmallPatch ? batcher.pictures.white() : Picture{};
@@ -123,7 +125,12 @@ Picture Painter::pictureFor(const SpriteStroke& stroke, Vec2 pixels, float borde
   const float scale = stroke.fixedWidth > 0 ? stroke.fixedWidth / sprite.size.x : std::max(scales.x, scales.y);
   const bool alone =
       material && (!material->shader.empty() || material->tiling != Vec2(1) || material->offset != Vec2(0));
-  return batcher.pictures.sprite(stroke.sprite, scale, alone);
+  return counted(batcher.pictures.sprite(stroke.sprite, scale, alone));
+}
+
+Picture Painter::counted(const Picture& picture) {
+  if (picture.draft && !batcher.rehearsing) ++batcher.stats.drafts;
+  return picture;
 }
 
 void Painter::applyMask(BatchState& state, const SpriteMask& mask) {
@@ -131,8 +138,8 @@ void Painter::applyMask(BatchState& state, const SpriteMask& mask) {
   const Mat4 world = mask.object().worldMatrix();
   state.worldToMask = glm::inverse(glm::scale(glm::translate(world, Vec3(rect.low(), 0)), Vec3(rect.size(), 1)));
   if (mask.sprite) {
-    state.maskTexture =
-        batcher.pictures.sprite(mask.sprite, pixelsPerUnit(world).y * rect.height / mask.sprite->size.y, true).texture;
+    const float scale = pixelsPerUnit(world).y * rect.height / mask.sprite->size.y;
+    state.maskTexture = counted(batcher.pictures.sprite(mask.sprite, scale, true)).texture;
   }
 }
 
@@ -174,6 +181,7 @@ void Painter::text(const std::vector<Glyph>& glyphs, Vec2 pen, float size, bool 
                    const Mat4& world) {
   const float pixelsPerEm = size * pixelsPerUnit(world).y;
   if (!(pixelsPerEm > 0)) return;
+  if (batcher.pictures.ahead) return;
   if (batcher.rehearsing) {
     for (const Glyph& glyph : glyphs) batcher.pictures.glyph(glyph, pixelsPerEm, outline);
     return;

@@ -55,6 +55,8 @@ class Painter {
  private:
   BatchState stateFor(const Material* material, unsigned texture, bool masked, bool lit, const Mat4& world);
   Picture pictureFor(const SpriteStroke& stroke, Vec2 pixels, float borderScale);
+  /// Counts a draft that is drawn.
+  Picture counted(const Picture& picture);
   void applyMask(BatchState& state, const SpriteMask& mask);
   bool inSight(Vec3 low, Vec3 high, const Mat4& world) const;
   void quad(const Rect& rect, const Rect& uv, Color color, const Mat4& world);

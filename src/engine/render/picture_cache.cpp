@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -16,11 +17,14 @@ constexpr unsigned kRefillFrames = 10;
 constexpr int kLargestInAtlas = 256;
 constexpr float kLargestGlyph = 400;
 constexpr float kLargestSide = 2560;
-constexpr float kPixelsPerFrame = 120'000, kTooCheapToDraft = 12'000;
-constexpr int kDraftSteps = 4;  // A quarter of the size.
-// What is over the budget shows its draft for this many frames, and is then drawn as it is, waiting for it if need be.
-// Counting frames rather than watching the workers keeps a run exactly the same. What nothing has asked for in as many
-// frames is dropped.
+// For each worker: enough for the pictures of a whole new screen, which is better a little late than soft. A picture
+// larger than a band is made in bands side by side.
+constexpr float kPixelsPerFrame = 400'000, kTooCheapToDraft = 12'000;
+constexpr int kBandPixels = 65'536;
+constexpr int kDraftSteps = 2;  // Half the size, which is soft rather than blocky.
+// What is over the budget shows its draft for this many frames, and is then drawn as it is; what the workers that yield
+// have not finished by then is made again at once. Counting frames rather than watching the workers keeps a run exactly
+// the same. What nothing has asked for in as many frames is dropped.
 constexpr unsigned kFramesToSharpen = 4;
 // Counted in game time, since a game that draws only some of its frames would otherwise keep them for ever.
 constexpr double kIdleSeconds = 10;
@@ -114,7 +118,27 @@ PictureCache::~PictureCache() {
 
 Picture PictureCache::sprite(const SpritePtr& sprite, float scale, bool alone) {
   const int step = sizeStep(std::max(sprite->size.x, sprite->size.y) * scale);
-  return spriteAt(sprite, sprite->texture || thorough_ ? step : affordableStep(sprite, step, alone), alone);
+  if (ahead) {
+    if (!sprite->texture) prepare(sprite, step, alone);
+    return {};
+  }
+  const int shown = sprite->texture || allSharp_ ? step : affordableStep(sprite, step, alone);
+  Picture picture = spriteAt(sprite, shown, alone);
+  picture.draft = shown < step;
+  return picture;
+}
+
+void PictureCache::prepare(const SpritePtr& sprite, int step, bool alone) {
+  const Key key(sprite.get(), step, alone);
+  if (const auto found = entries_.find(key); found != entries_.end()) return used(found->second);
+  if (const auto later = std::ranges::find(laterJobs_, key, &Job::key); later != laterJobs_.end()) {
+    later->forScreenToCome = true;
+    later->lastAsked = frame_;
+    return;
+  }
+  Job& job = laterJobs_.emplace_back(startJob(later_, sprite, step, alone));
+  job.forScreenToCome = true;
+  job.lastAsked = frame_;
 }
 
 int PictureCache::affordableStep(const SpritePtr& sprite, int step, bool alone) {
@@ -128,9 +152,10 @@ int PictureCache::affordableStep(const SpritePtr& sprite, int step, bool alone) 
   const auto later = std::ranges::find(laterJobs_, key, &Job::key);
   const bool started = later != laterJobs_.end();
   if (started) later->lastAsked = frame_;
-  // One a frame, so that their uploads do not pile up in one.
-  if (started && later->dueFrame <= frame_ && !tookUpLater_) return step;
-  if (!started && pixelsSpent_ + cost <= kPixelsPerFrame) {
+  // What was made ahead is taken up at once. A draft's sharp picture is taken up one a frame, so that their uploads
+  // do not pile up in one.
+  if (started && (later->forScreenToCome || (later->dueFrame <= frame_ && !tookUpLater_))) return step;
+  if (!started && pixelsSpent_ + cost <= kPixelsPerFrame * float(now_.threads())) {
     pixelsSpent_ += cost;
     return step;
   }
@@ -138,9 +163,14 @@ int PictureCache::affordableStep(const SpritePtr& sprite, int step, bool alone) 
     laterJobs_.push_back(startJob(later_, sprite, step, alone));
     laterJobs_.back().dueFrame = laterJobs_.back().lastAsked = frame_ + kFramesToSharpen;
   }
-  constexpr int kStandIns[] = {1, 2, -1, -2, -3, -kDraftSteps};
-  const int* standIn = std::ranges::find_if(kStandIns, [&](int offset) { return has(step + offset); });
-  usedDrafts_ = true;
+  // A larger picture drawn smaller stays sharp, and one made ahead is taken up for it.
+  const auto madeAhead = [&](int size) {
+    const auto found = std::ranges::find(laterJobs_, Key(sprite.get(), size, alone), &Job::key);
+    return found != laterJobs_.end() && found->forScreenToCome;
+  };
+  constexpr int kStandIns[] = {1, 2, -1};
+  const int* standIn = std::ranges::find_if(
+      kStandIns, [&](int offset) { return has(step + offset) || (offset > 0 && madeAhead(step + offset)); });
   return step + (standIn != std::end(kStandIns) ? *standIn : -kDraftSteps);
 }
 
@@ -153,10 +183,38 @@ PictureCache::Job PictureCache::startJob(Workers& workers, const SpritePtr& spri
   const bool inAtlas = !alone && std::max(size.x, size.y) <= kLargestInAtlas;
   Job job{.size = size, .inAtlas = inAtlas, .key = {sprite.get(), sprite->texture ? shrink : step, alone}};
   job.sprite = sprite;
-  job.pixels = workers.run([sprite, scale, shrink, shrinks, border = inAtlas ? 1 : 0] {
-    return prepared(shrinks ? shrunk(*sprite->texture, shrink) : rasterize(*sprite, scale), border);
-  });
+  const int bands = inAtlas || !rasterizesInBands(*sprite)
+                        ? 1
+                        : std::clamp(size.x * size.y / kBandPixels, 1, std::min(workers.threads(), size.y));
+  for (int band = 0; band < bands; ++band) {
+    const int first = size.y * band / bands, rows = size.y * (band + 1) / bands - first;
+    Band& made = job.bands.emplace_back(Band{.firstRow = first, .rows = rows});
+    made.make = [sprite, scale, shrink, shrinks, first, rows, whole = bands == 1, border = inAtlas ? 1 : 0] {
+      if (shrinks) return prepared(shrunk(*sprite->texture, shrink), border);
+      return prepared(whole ? rasterize(*sprite, scale) : rasterizeRows(*sprite, scale, first, rows), border);
+    };
+    if (&workers == &now_) {
+      made.pixels = workers.run(made.make);
+    } else {
+      made.dropped = std::make_shared<std::atomic<bool>>(false);
+      made.pixels = workers.run([make = made.make, dropped = made.dropped] { return *dropped ? Pixels{} : make(); });
+    }
+  }
   return job;
+}
+
+void PictureCache::hurry(Job& job) {
+  for (Band& band : job.bands) {
+    if (!band.dropped || band.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) continue;
+    *band.dropped = true;
+    band.pixels = now_.run(band.make);
+  }
+}
+
+void PictureCache::drop(Job& job) {
+  for (Band& band : job.bands) {
+    if (band.dropped) *band.dropped = true;
+  }
 }
 
 void PictureCache::place(Job& job) {
@@ -165,11 +223,21 @@ void PictureCache::place(Job& job) {
 }
 
 void PictureCache::upload(Job& job) {
-  const std::vector<std::uint8_t> pixels = job.pixels.get();
-  if (!job.inAtlas) return fill(job.picture.texture, job.size, pixels.data());
-  glBindTexture(GL_TEXTURE_2D, job.picture.texture);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, job.corner.x, job.corner.y, job.size.x + 2, job.size.y + 2, GL_RGBA,
-                  GL_UNSIGNED_BYTE, pixels.data());
+  if (job.inAtlas) {
+    const Pixels pixels = job.bands.front().pixels.get();
+    glBindTexture(GL_TEXTURE_2D, job.picture.texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, job.corner.x, job.corner.y, job.size.x + 2, job.size.y + 2, GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels.data());
+    return;
+  }
+  if (job.bands.size() == 1) return fill(job.picture.texture, job.size, job.bands.front().pixels.get().data());
+  fill(job.picture.texture, job.size, nullptr);
+  for (Band& band : job.bands) {
+    // The texture's rows go from the bottom up.
+    const Pixels pixels = band.pixels.get();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, job.size.y - band.firstRow - band.rows, job.size.x, band.rows, GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels.data());
+  }
 }
 
 void PictureCache::finishJobs() {
@@ -187,10 +255,11 @@ Picture PictureCache::spriteAt(const SpritePtr& sprite, int step, bool alone) {
     if (const auto later = std::ranges::find(laterJobs_, key, &Job::key); later != laterJobs_.end()) {
       Job job = std::move(*later);
       laterJobs_.erase(later);
-      tookUpLater_ = !thorough_;
+      tookUpLater_ |= !job.forScreenToCome;
+      hurry(job);
       place(job);
-      upload(job);
       found = entries_.emplace(key, Entry{job.picture, sprite, job.size.x, job.size.y}).first;
+      jobs_.push_back(std::move(job));
     } else {
       Job job = startJob(now_, sprite, step, alone);
       place(job);
@@ -223,7 +292,8 @@ Picture PictureCache::glyph(const Glyph& glyph, float pixelsPerEm, bool outline)
   Job job{.size = extent, .inAtlas = true};
   job.picture = shelve(extent, job.corner);
   job.picture.glyphBox = Rect::between(ink.corner() / float(size), (ink.corner() + Vec2(extent)) / float(size));
-  job.pixels = now_.run([ink = std::move(ink)] { return prepared(grown(ink), 1); });
+  job.bands.push_back({});
+  job.bands.back().pixels = now_.run([ink = std::move(ink)] { return prepared(grown(ink), 1); });
   Entry& entry = glyphs_[key] = Entry{job.picture, nullptr, extent.x, extent.y};
   used(entry);
   jobs_.push_back(std::move(job));
@@ -319,16 +389,20 @@ void PictureCache::used(Entry& entry) {
   entry.lastSeconds = seconds_;
 }
 
-void PictureCache::beginFrame(bool thorough, double seconds) {
-  thorough_ = thorough;
+void PictureCache::beginFrame(double seconds, bool allSharp) {
   seconds_ = seconds;
-  usedDrafts_ = tookUpLater_ = false;
+  allSharp_ = allSharp;
+  tookUpLater_ = false;
   pixelsSpent_ = 0;
 }
 
 void PictureCache::endFrame() {
   finishJobs();
-  std::erase_if(laterJobs_, [this](const Job& job) { return frame_ >= job.lastAsked + kFramesToSharpen; });
+  std::erase_if(laterJobs_, [this](Job& job) {
+    const bool unasked = frame_ >= job.lastAsked + kFramesToSharpen;
+    if (unasked) drop(job);
+    return unasked;
+  });
   if (++frame_ % 60 != 0 && seconds_ - lastSweep_ < 1) return;
   lastSweep_ = seconds_;
   std::erase_if(opaque_, [](const auto& each) { return each.first.expired(); });

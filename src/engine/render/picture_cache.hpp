@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <map>
@@ -16,15 +17,19 @@ namespace engine {
 struct Picture {
   unsigned texture = 0;
   Rect uv{0, 0, 1, 1};
-  Rect glyphBox;  ///< For a glyph: where it lies from the pen, in ems.
+  Rect glyphBox;       ///< For a glyph: where it lies from the pen, in ems.
+  bool draft = false;  ///< Coarser than the size asked for, while the sharp one is made.
 };
 
 /// Rasterises sprites and glyphs at the size at which they are shown. The small ones share an atlas, so that a whole
 /// screen of widgets is one draw call.
 ///
-/// The sprites of a frame are rasterised side by side on workers, and each is in place before the first batch that
-/// draws it. A frame rasterises only so much. Beyond that a sprite is shown from a draft while the workers make it
-/// over the next frames, and it sharpens a set number of frames later, however long they took.
+/// The sprites of a frame are rasterised side by side on workers, a large one in bands, and each is in place before
+/// the first batch that draws it. Those of a screen that is about to open are made ahead, on workers that yield to
+/// the rest of the process, and taken up when they are first drawn. A frame rasterises only so much more. Beyond that,
+/// as a last resort, a sprite is shown from a draft while the workers make it over the next frames, and it sharpens a
+/// set number of frames later, however long they took. What the main thread takes up is never left to a worker that
+/// yields: what such a worker has not finished is made again at the main thread's own priority.
 class PictureCache {
  public:
   /// `flush` has to draw all that is pending; it is called before the atlas is emptied.
@@ -32,6 +37,7 @@ class PictureCache {
   ~PictureCache();
 
   /// `scale` is in pixels for each unit of the natural size. A picture that is `alone` fills a texture of its own.
+  /// While `ahead` is set, nothing is drawn: it begins to make the picture for a frame to come, and gives none.
   Picture sprite(const SpritePtr& sprite, float scale, bool alone);
   Picture glyph(const Glyph& glyph, float pixelsPerEm, bool outline);
   unsigned texture(const TexturePtr& texture);
@@ -40,11 +46,12 @@ class PictureCache {
   /// A white spot of the atlas.
   Picture white() const { return white_; }
 
-  /// A `thorough` frame uses no drafts, however long it takes. `seconds` is game time, and never goes back.
-  void beginFrame(bool thorough, double seconds);
+  /// `seconds` is game time, and never goes back. A frame that is `allSharp` uses no drafts, however long it takes.
+  void beginFrame(double seconds, bool allSharp);
+  /// Set while the frames to come are rehearsed.
+  bool ahead = false;
   /// Puts what the workers have made for this frame in place. Called before anything is drawn.
   void finishJobs();
-  bool usedDrafts() const { return usedDrafts_; }
   bool holdsNoSprites() const { return entries_.empty() && laterJobs_.empty(); }
   /// Frees the textures that have not been drawn for a while.
   void endFrame();
@@ -63,9 +70,17 @@ class PictureCache {
   struct Shelf {
     int y, height, used;
   };
-  /// Premultiplied pixels that a worker is making, with the border that their place needs.
+  using Pixels = std::vector<std::uint8_t>;
+  /// Rows of a picture, from `firstRow` down, premultiplied and with the border that their place needs.
+  struct Band {
+    std::function<Pixels()> make;
+    std::future<Pixels> pixels;
+    int firstRow = 0, rows = 0;
+    std::shared_ptr<std::atomic<bool>> dropped;  ///< Tells a worker that yields to leave it.
+  };
+  /// What workers are making.
   struct Job {
-    std::future<std::vector<std::uint8_t>> pixels;
+    std::vector<Band> bands;
     glm::ivec2 size;
     bool inAtlas;
     Picture picture;  ///< For one of this frame: where they go.
@@ -73,11 +88,16 @@ class PictureCache {
     Key key;  ///< For one of a later frame: the entry that they become.
     SpritePtr sprite;
     unsigned dueFrame = 0, lastAsked = 0;
+    bool forScreenToCome = false;  ///< Made ahead, and taken up as soon as it is drawn.
   };
 
   Picture spriteAt(const SpritePtr& sprite, int step, bool alone);
   int affordableStep(const SpritePtr& sprite, int step, bool alone);
+  void prepare(const SpritePtr& sprite, int step, bool alone);
   Job startJob(Workers& workers, const SpritePtr& sprite, int step, bool alone);
+  /// Makes again, at the main thread's priority, what a worker that yields has not finished, and drops the rest.
+  void hurry(Job& job);
+  static void drop(Job& job);
   void place(Job& job);
   void upload(Job& job);
   Picture pack(const Bitmap& bitmap);
@@ -102,7 +122,7 @@ class PictureCache {
   double seconds_ = 0, lastSweep_ = 0;
   std::size_t heldBytes_ = 0;
   float pixelsSpent_ = 0;
-  bool thorough_ = false, usedDrafts_ = false, tookUpLater_ = false;
+  bool allSharp_ = false, tookUpLater_ = false;
   // Last, so that they are gone before what their work refers to. Those of later frames have threads of their own,
   // so that a large picture does not hold up the sprites of this one.
   Workers now_{Workers::spareCores(4)}, later_{2, true};

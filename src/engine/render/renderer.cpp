@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/render/ahead.hpp"
 #include "engine/render/framebuffer.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/painter.hpp"
@@ -177,6 +178,76 @@ void drawPasses(Painter& painter, std::span<Pass> passes) {
   painter.batcher.flush();
 }
 
+// A screen to come is gone through as if it were shown: through its canvases, and through the cameras that would see
+// the rest, whether they run now or are a part of it. Only what is switched off itself is left out.
+
+void drawAll(Painter& painter, const Object& object, const Mat4& world) {
+  for (const auto& component : object.components()) {
+    const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+    if (drawable && drawable->enabled()) drawable->drawBlended(painter, world);
+  }
+}
+
+const ui::Canvas* canvasOf(const Object& object) {
+  return object.widget() && object.widget()->isCanvas() ? static_cast<const ui::Canvas*>(object.widget()) : nullptr;
+}
+
+/// From the canvas that holds it, if one does.
+void rehearseWidgets(Painter& painter, const Object& object) {
+  std::vector<const Object*> path;
+  const Object* holder = &object;
+  while (holder && !canvasOf(*holder)) {
+    path.push_back(holder);
+    holder = holder->parent();
+  }
+  if (!holder) return;
+  const std::optional<Mat4> origin = ui::canvasToPixels(*canvasOf(*holder));
+  if (!origin) return;
+  Mat4 toPixels = *origin;
+  for (auto step = path.rbegin(); step != path.rend(); ++step) toPixels *= (*step)->localMatrix();
+  painter.begin(viewOf(*origin));
+  ui::walkAsShown(object, toPixels, [&](const ui::Shown& shown) {
+    painter.setSurroundings(shown.tint, shown.clip);
+    drawAll(painter, *shown.object, shown.toPixels);
+  });
+}
+
+void rehearseInWorld(Painter& painter, const Object& object, const Mat4& world, unsigned layers) {
+  if (layers & layerBit(object.layer)) drawAll(painter, object, world);
+  for (const auto& child : object.ownedChildren()) {
+    if (child->activeSelf() && !child->widget()) rehearseInWorld(painter, *child, world * child->localMatrix(), layers);
+  }
+}
+
+/// The canvases and cameras that are a part of it.
+void findViews(const Object& object, std::vector<const Object*>& canvases, std::vector<const Camera*>& cameras) {
+  if (const ui::Canvas* canvas = canvasOf(object); canvas && canvas->enabled()) canvases.push_back(&object);
+  for (const auto& component : object.components()) {
+    const auto* camera = dynamic_cast<const Camera*>(component.get());
+    if (camera && camera->enabled()) cameras.push_back(camera);
+  }
+  for (const auto& child : object.ownedChildren()) {
+    if (child->activeSelf()) findViews(*child, canvases, cameras);
+  }
+}
+
+void rehearseToCome(Painter& painter, const Object& object) {
+  std::vector<const Object*> canvases;
+  std::vector<const Camera*> cameras;
+  findViews(object, canvases, cameras);
+  for (const Object* canvas : canvases) rehearseWidgets(painter, *canvas);
+  if (std::ranges::find(canvases, &object) == canvases.end()) rehearseWidgets(painter, object);
+  if (object.widget()) return;
+  for (const Camera* camera : Camera::all()) {
+    if (std::ranges::find(cameras, camera) == cameras.end()) cameras.push_back(camera);
+  }
+  const Mat4 world = object.worldMatrix();
+  for (const Camera* camera : cameras) {
+    painter.begin(viewOf(*camera));
+    rehearseInWorld(painter, object, world, camera->layers);
+  }
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -185,7 +256,7 @@ struct Renderer::State {
   /// Game time, summed over the worlds that this renderer has drawn.
   double seconds = 0, worldSeconds = 0, smoothUsed = 0;
 
-  void paint(bool thorough);
+  void paint();
   void tick();
 };
 
@@ -208,19 +279,20 @@ Renderer::Renderer() : state_(std::make_unique<State>()) {
 
 Renderer::~Renderer() = default;
 
-void Renderer::State::paint(bool thorough) {
+void Renderer::State::paint() {
   const glm::ivec2 size(Screen::width(), Screen::height());
   if (!picture || picture->size() != size) {
     picture.emplace(size, 0);
     smooth.reset();
   }
   tick();
-  painter.batcher.pictures.beginFrame(thorough, seconds);
+  const bool first = painter.batcher.pictures.holdsNoSprites();
+  painter.batcher.pictures.beginFrame(seconds, first);
   painter.batcher.stats = {};
   std::vector<Pass> passes = visiblePasses(painter.batcher.pictures);
   // With nothing to draw from, the frame is gone through once without drawing, so that the workers rasterise all of
-  // its sprites while the first shaders compile.
-  if (painter.batcher.pictures.holdsNoSprites()) {
+  // its sprites while the first shaders compile. Since there is nothing shown before it, it waits for all.
+  if (first) {
     painter.batcher.rehearsing = true;
     drawPasses(painter, passes);
     painter.batcher.rehearsing = false;
@@ -246,11 +318,16 @@ void Renderer::State::paint(bool thorough) {
   }
   drawPasses(painter, {flat, passes.end()});
 
+  if (const std::vector<const Object*> soon = objectsToShowSoon(); !soon.empty()) {
+    painter.batcher.rehearsing = painter.batcher.pictures.ahead = true;
+    for (const Object* object : soon) guarded([&] { rehearseToCome(painter, *object); });
+    painter.batcher.rehearsing = painter.batcher.pictures.ahead = false;
+  }
   painter.batcher.pictures.endFrame();
 }
 
 DrawStats Renderer::draw() {
-  state_->paint(false);
+  state_->paint();
   serveScreenCaptures([this] { return screenshot(); });
   return state_->painter.batcher.stats;
 }
@@ -270,7 +347,7 @@ std::size_t Renderer::heldBytes() const {
 }
 
 Bitmap Renderer::screenshot() {
-  if (!state_->picture || state_->painter.batcher.pictures.usedDrafts()) state_->paint(true);
+  if (!state_->picture) draw();
   state_->picture->bind();
   Bitmap bitmap(state_->picture->size().x, state_->picture->size().y);
   for (int row = 0; row < bitmap.height; ++row) {

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_loader.hpp"
 
+#include "engine/render/ahead.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
@@ -15,6 +16,12 @@ void SceneLoader::step() {
   if (load_->stepsDone < load_->steps.size()) {
     guarded([&] { stage.collect(load_->objects, load_->steps[load_->stepsDone]); });
     load_->status->progress = 0.9f * float(++load_->stepsDone) / float(load_->steps.size());
+    // While it waits to be activated, the pictures of what it will show are made.
+    if (load_->stepsDone == load_->steps.size()) {
+      for (const Ref<Object>& object : load_->objects) {
+        if (object && !object->parent() && object->activeSelf()) prepareToShow(*object);
+      }
+    }
   } else if (load_->status->allowActivation) {
     const Load finished = *std::exchange(load_, std::nullopt);
     stage.destroyScene();

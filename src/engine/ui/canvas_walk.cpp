@@ -26,7 +26,9 @@ bool scrolledAway(const Shown& shown, const Widget& widget, const Rect& screen) 
          Rect::between(bounds.low() - bounds.size(), bounds.high() + bounds.size()).clippedTo(shown.clip).empty();
 }
 
-void descend(Shown shown, Pressing pressing, const Rect& screen, const std::function<void(const Shown&)>& visitor) {
+/// `soon` goes by what is switched on itself, as though the part walked were shown.
+void descend(Shown shown, Pressing pressing, const Rect& screen, const std::function<void(const Shown&)>& visitor,
+             bool soon = false) {
   const Widget* widget = shown.object->widget();
   if (widget) {
     shown.tint *= widget->groupTint * Color(1, 1, 1, std::min(widget->alpha, 1.f));
@@ -37,8 +39,11 @@ void descend(Shown shown, Pressing pressing, const Rect& screen, const std::func
   if (widget && widget->clips) shown.clip = shown.clip.clippedTo(boundsOf(widget->rect(), shown.toPixels));
   if (shown.clip.empty()) return;
   for (const auto& child : shown.object->ownedChildren()) {
-    if (!child->activeInHierarchy() || (child->widget() && child->widget()->isCanvas())) continue;
-    descend({child.get(), shown.toPixels * child->localMatrix(), shown.tint, shown.clip}, pressing, screen, visitor);
+    if (!(soon ? child->activeSelf() : child->activeInHierarchy()) || (child->widget() && child->widget()->isCanvas())) {
+      continue;
+    }
+    descend({child.get(), shown.toPixels * child->localMatrix(), shown.tint, shown.clip}, pressing, screen, visitor,
+            soon);
   }
 }
 
@@ -49,6 +54,11 @@ void walk(const Canvas& canvas, Pressing pressing, const std::function<void(cons
   if (const auto toPixels = canvasToPixels(canvas)) {
     descend({&canvas.object(), *toPixels, kWhite, screen}, pressing, screen, visitor);
   }
+}
+
+void walkAsShown(const Object& object, const Mat4& toPixels, const std::function<void(const Shown&)>& visitor) {
+  const Rect screen = Rect::between(Vec2(0), Screen::size());
+  descend({&object, toPixels, kWhite, screen}, Pressing::Ignored, screen, visitor, true);
 }
 
 std::optional<Mat4> canvasToPixels(const Canvas& canvas) {

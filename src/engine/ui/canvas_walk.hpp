@@ -21,6 +21,10 @@ enum class Pressing { Ignored, Shown };
 /// both go by this, so they agree.
 void walk(const Canvas& canvas, Pressing pressing, const std::function<void(const Shown&)>& visitor);
 
+/// As `walk`, what a part of a canvas would show if it were switched on: `toPixels` is where it stands. Below it, what
+/// is switched off itself is left out.
+void walkAsShown(const Object& object, const Mat4& toPixels, const std::function<void(const Shown&)>& visitor);
+
 /// Nothing while the canvas is hidden.
 std::optional<Mat4> canvasToPixels(const Canvas& canvas);
 Rect boundsOf(const Rect& rect, const Mat4& matrix);

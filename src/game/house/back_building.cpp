@@ -1,5 +1,6 @@
 #include "game/house/back_building.hpp"
 
+#include "engine/render/ahead.hpp"
 #include "game/house/camera_transition.hpp"
 #include "game/house/dancer_controller.hpp"
 #include "game/house/popup_info_table.hpp"
@@ -18,7 +19,10 @@ void BackBuilding::onStart() { BtnBack->onClick(owned(&BackBuilding::ClickBtnBac
 
 void BackBuilding::ClickBtnBack() {
   BuildingTemplate->hide();
-  afterLoading(kLeavingSeconds, owned(&BackBuilding::returnToBoard));
+  for (const auto& board : {Cam2D, Cam3D}) {
+    if (board) engine::prepareToShow(*board, kLeavingSeconds + 1);
+  }
+  afterLoading(kLeavingSeconds, owned(&BackBuilding::returnToBoard), LevelManager.get());
 }
 
 void BackBuilding::returnToBoard() {

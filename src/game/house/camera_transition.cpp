@@ -1,6 +1,7 @@
 #include "game/house/camera_transition.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/render/ahead.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/touch_camera.hpp"
 #include "game/house/bg_controller.hpp"
@@ -39,11 +40,12 @@ void setActive(const std::vector<Ref<Object>>& objects, bool active) {
 
 }  // namespace
 
-void cameraTransition::Move(engine::Action complete) {
+float cameraTransition::Move(engine::Action complete) {
   engine::tween::killAll(object());
   const float seconds = glm::distance(object().position(), currentView->position()) / transitionSpeed;
   engine::tween::move(object(), currentView->position(), seconds).onComplete(std::move(complete));
   engine::tween::rotateUnwrapped(object(), engine::eulerAngles(currentView->rotation()), seconds);
+  return seconds;
 }
 
 void cameraTransition::switchScreens(bool toRoom, float seconds) {
@@ -85,7 +87,9 @@ void cameraTransition::startMode(Mode chosen) {
   character->OnHello();
   Active_Btn_Undo();
   setActive(DecoDisable, false);
-  Move(owned(&cameraTransition::arriveAtTubes));
+  // The board's pictures are made while the camera flies, so that the level opens sharp.
+  board.SwitchView();
+  engine::prepareToShow(*Tube, Move(owned(&cameraTransition::arriveAtTubes)) + 1);
   zuvizi::sdk::FIRhelper::logEvent(chosen == kNewMode ? "click_newmode" : "click_classic");
 }
 

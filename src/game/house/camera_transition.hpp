@@ -55,8 +55,8 @@ class cameraTransition : public engine::Component {
   /// Visits the decoration just placed.
   void Claim_move_cam();
 
-  /// Flies to `currentView`. A flight that is replaced never completes.
-  void Move(engine::Action complete = nullptr);
+  /// Flies to `currentView`, in the seconds that it gives. A flight that is replaced never completes.
+  float Move(engine::Action complete = nullptr);
 
   /// Undo and the extra tube are greyed on the first two levels of the active mode.
   void Active_Btn_Undo();

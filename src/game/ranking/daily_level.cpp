@@ -79,7 +79,7 @@ int DailyLevel::CountDayPassed() {
 void DailyLevel::ClickShowRank() {
   if (state().IsWait) return;
   SetEnableIngameButtons(false);
-  afterLoading(kRankingWait, owned(&DailyLevel::openRanking));
+  afterLoading(kRankingWait, owned(&DailyLevel::openRanking), ShowRank.get());
 }
 
 void DailyLevel::openRanking() {

@@ -78,7 +78,7 @@ void MenuUI::ClickShop() {
 void MenuUI::ClickHouse() {
   if (!isPastFirstLevels() || !PrefsUtils::TutisShow() || levelIsWon() || !BuildingTemplate) return;
   Close();
-  afterLoading(kClubWait, owned(&MenuUI::enterClub));
+  afterLoading(kClubWait, owned(&MenuUI::enterClub), BuildingTemplate.get());
 }
 
 void MenuUI::enterClub() {

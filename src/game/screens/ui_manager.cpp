@@ -2,6 +2,7 @@
 #include "game/screens/ui_manager.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/render/ahead.hpp"
 #include "game/house/camera_transition.hpp"
 #include "game/puzzle/game_manager.hpp"
 #include "game/puzzle/level_manager.hpp"
@@ -32,7 +33,9 @@ void rememberFirstDay() {
 
 }  // namespace
 
-void afterLoading(float seconds, engine::Action action) {
+void afterLoading(float seconds, engine::Action action, const engine::Object* opens) {
+  // Held a little past the loading, for the screen's first frames.
+  if (opens) engine::prepareToShow(*opens, seconds + 1);
   UIManager::Instance->Loading->SetAfterLoadingCallback(std::move(action)).SetWaitTime(seconds).Show();
 }
 

@@ -102,8 +102,9 @@ class UIManager : public engine::Component {
   void enterDailyLevel();
 };
 
-/// Runs the loading screen for `seconds`, and then `action`.
-void afterLoading(float seconds, engine::Action action);
+/// Runs the loading screen for `seconds`, and then `action`. What it `opens`, if known, has its pictures made
+/// meanwhile.
+void afterLoading(float seconds, engine::Action action, const engine::Object* opens = nullptr);
 
 /// Disables the button and greys it with all that it carries, or the reverse.
 void setGreyedOut(engine::ui::Button& button, bool greyed);

@@ -98,7 +98,7 @@ void UIManager::ClickShop() {
   menuUI->object().hide();
   ingameUI->hide();
   if (UISceneView) UISceneView->hide();
-  afterLoading(kShopWait, owned(&UIManager::openShop));
+  afterLoading(kShopWait, owned(&UIManager::openShop), &shopUI->object());
 }
 
 // Leaving the shop builds the level anew, so a pour that may yet win it has to land first.

@@ -1,5 +1,6 @@
 #include "game/ui/base_popup.hpp"
 
+#include "engine/render/ahead.hpp"
 #include "game/ui/popup_manager.hpp"
 #include "game/ui/screen_manager.hpp"
 
@@ -36,6 +37,8 @@ void BasePopup::Show(engine::Action showCompleted, engine::Action hideCompleted,
 
   const float waitTime = !overlay && manager.popupStacks.count() > 1 ? ForceHideAllCurrent() : 0;
   if (waitTime == 0) return AnimateShow();
+  // Its pictures are made while the others go, so that it grows sharp.
+  engine::prepareToShow(object());
   pendingStep_ = after(waitTime, [this] { AnimateShow(); });
 }
 

@@ -22,18 +22,20 @@ const Vec2 kPictureSize{9, 16};
 constexpr float kEyeDistance = 14;
 constexpr float kRiseOnWideScreens = 0.9f;
 
-/// Lets its camera see as much of the picture as it can without seeing past it.
+/// Lets the camera see as much of the picture as it can without seeing past it.
+void cover(Object& eye) {
+  auto& camera = eye.require<engine::Camera>();
+  camera.orthographicSize = std::min(kPictureSize.y, kPictureSize.x / engine::Screen::aspect()) / 2;
+  camera.fieldOfView = 2 * glm::degrees(std::atan(camera.orthographicSize / kEyeDistance));
+  // A wide screen loses mostly floor, so that lamps and moons do not end up behind the HUD.
+  eye.localPosition.y = kRiseOnWideScreens * (kPictureSize.y / 2 - camera.orthographicSize);
+}
+
+/// Covers the screen with its camera's view, whatever the screen's shape.
 class Cover : public engine::Component {
  public:
   void onEnable() override { onLateFrame(); }
-
-  void onLateFrame() override {
-    auto& camera = object().require<engine::Camera>();
-    camera.orthographicSize = std::min(kPictureSize.y, kPictureSize.x / engine::Screen::aspect()) / 2;
-    camera.fieldOfView = 2 * glm::degrees(std::atan(camera.orthographicSize / kEyeDistance));
-    // A wide screen loses mostly floor, so that lamps and moons do not end up behind the HUD.
-    object().localPosition.y = kRiseOnWideScreens * (kPictureSize.y / 2 - camera.orthographicSize);
-  }
+  void onLateFrame() override { cover(object()); }
 };
 
 /// A slow motion to and fro. All drifts share one period, so that nearer layers, which drift farther, give depth.
@@ -117,6 +119,8 @@ Object& addView(Object& parent, std::string name, bool orthographic) {
   camera.skyLight = {0.4f, 0.35f, 0.52f, 1};
   camera.groundLight = {0.24f, 0.19f, 0.32f, 1};
   eye.add<Cover>();
+  // Framed from the start, so that its pictures can be made before it is first shown.
+  cover(eye);
   view.hide();
   return view;
 }

@@ -1,0 +1,48 @@
+#include "engine/scene/scenes.hpp"
+
+#include "play/club_visit.hpp"
+#include "play/game_test.hpp"
+#include "play/puzzle_player.hpp"
+#include "scenes/scenes.hpp"
+
+namespace {
+
+using Pictures = test::GameTest;
+
+/// The frames drawn since the last asking that showed a draft.
+std::vector<int> framesWithDrafts(test::Scenario& game) {
+  const std::vector<int> drafts = game.driver().takeStats().drafts;
+  std::vector<int> frames;
+  for (std::size_t frame = 0; frame < drafts.size(); ++frame) {
+    if (drafts[frame] > 0) frames.push_back(static_cast<int>(frame));
+  }
+  return frames;
+}
+
+// Every frame is drawn, as a player sees them; the stand-in ads, which a real network draws, are left out.
+TEST_F(Pictures, TheSplashTheLevelAndTheClubOpenSharp) {
+  options.render = true;
+  test::prepareClubMember(*this, 1000);
+  start();
+  frame();
+  EXPECT_EQ(driver().takeStats().drafts, std::vector<int>{0}) << "the splash's first frame";
+  EXPECT_TRUE(runUntil([] { return engine::activeSceneIndex() == scenes::kMainScene; }));
+  EXPECT_THAT(framesWithDrafts(*this), testing::IsEmpty()) << "the splash, while the game is built behind it";
+  boot();
+  run(1);
+  driver().takeStats();
+
+  test::enterLevel(*this);
+  run(1);
+  EXPECT_THAT(framesWithDrafts(*this), testing::IsEmpty()) << "the flight to the board, and the level";
+  test::enterClub(*this);
+  EXPECT_THAT(framesWithDrafts(*this), testing::IsEmpty()) << "the loading screen, and the club";
+  // Long enough for the board's pictures to be freed.
+  run(12);
+  driver().takeStats();
+  tap("BtnBack");
+  run(1.5);
+  EXPECT_THAT(framesWithDrafts(*this), testing::IsEmpty()) << "the way back to the board";
+}
+
+}  // namespace

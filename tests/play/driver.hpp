@@ -68,6 +68,8 @@ class Driver {
   /// The frame as it was drawn; one that was not drawn is drawn now.
   void saveScreenshot(const std::filesystem::path& file);
   Stats takeStats();
+  /// From now on, as `DriverOptions::drawEvery`.
+  void setDrawEvery(int frames) { drawEvery_ = frames; }
 
   Sandbox& sandbox() { return sandbox_; }
   platform::Preferences& prefs() { return prefs_; }

@@ -37,8 +37,10 @@ TEST_F(Pictures, TheSplashTheLevelAndTheClubOpenSharp) {
   EXPECT_THAT(framesWithDrafts(*this), testing::IsEmpty()) << "the flight to the board, and the level";
   test::enterClub(*this);
   EXPECT_THAT(framesWithDrafts(*this), testing::IsEmpty()) << "the loading screen, and the club";
-  // Long enough for the board's pictures to be freed.
+  // Long enough for the board's pictures to be freed. A few frames drawn keep the club's own.
+  driver().setDrawEvery(10);
   run(12);
+  driver().setDrawEvery(1);
   driver().takeStats();
   tap("BtnBack");
   run(1.5);

@@ -1,5 +1,5 @@
 // The frame around every material's shade(); engine/render/material.hpp describes what it offers.
-#if PLAIN
+#if PLAIN && TEXTURED
 centroid in vec2 v_uv;  // As the vertex shader says.
 #else
 in vec2 v_uv;

@@ -14,7 +14,7 @@ uniform vec3 u_lightColor[MAX_LIGHTS];
 // Where multisampling shades a pixel that a triangle only partly covers, the pixel's centre can lie outside it. The
 // built-in shade draws pictures that share the atlas with others, so it reads its own at a covered point, from which
 // filtering reaches no further than the picture's border.
-#if PLAIN
+#if PLAIN && TEXTURED
 centroid out vec2 v_uv;
 #else
 out vec2 v_uv;

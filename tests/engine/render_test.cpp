@@ -260,6 +260,60 @@ TEST_F(RenderTest, APictureMadeInBandsIsTheWholePicture) {
       <rect width="100%" height="50%"/></svg>)")));
 }
 
+// Pictures share the atlas, and one that is emptied without growing still holds what earlier ones left. A sprite drawn
+// smaller than its picture, in a multisampled pass, shows the same edge beside them as beside nothing.
+TEST_F(RenderTest, ASpritesEdgeShowsOnlyThatSpriteWhateverTheAtlasHeldBefore) {
+  addModel(stage, "ball", ball(kGreen), {0, -3, 0});  // A solid face, so that the pass is multisampled.
+  // A bubble that grows has its picture made for the size at which it ends.
+  auto& bubbles =
+      stage.addChild("bubbles", {0, 0.5f, 0})
+          .add<ParticleSystem>(ParticleSettings{
+              .sprite = makeSprite(
+                  "dot", R"(<svg width="9" height="9"><circle cx="4.5" cy="4.5" r="4.5" fill="#fff"/></svg>)"),
+              .lifetime = 1000,
+              .speed = 0,
+              .size = 0.2f,
+              .endScale = 4,
+              .fadeOut = 0});
+  const auto bubbleSeen = [&] {
+    bubbles.emit(1);
+    renderer.draw();
+    const Bitmap shot = renderer.screenshot();
+    Bitmap around(40, 40);
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 40; ++x) around.setPixel(x, y, shot.pixel(250 + x, 418 + y));
+    }
+    return around;
+  };
+  const Bitmap onAFreshAtlas = bubbleSeen();
+  ASSERT_EQ(onAFreshAtlas.pixel(20, 20), kWhite);
+
+  // Opaque tiles, one a frame, until the atlas is full and is emptied without growing.
+  bubbles.object().hide();
+  Object& canvas = ui::addCanvas(nullptr, "Canvas", 100).object();
+  const std::size_t held = renderer.heldBytes();
+  for (int number = 1; number <= 26; ++number) {
+    ui::Image& tile = ui::image(canvas, "tile", "", ui::at({0, 0}, Vec2(267)));
+    tile.sprite = makeSprite(fmt::format("tile{}", number),
+                             R"(<svg width="267" height="267"><rect width="267" height="267" fill="#321"/></svg>)");
+    renderer.draw();
+    tile.object().destroy();
+    frame();
+  }
+  ASSERT_EQ(renderer.heldBytes(), held) << "the atlas has not grown";
+  bubbles.object().show();
+  const Bitmap afterOthers = bubbleSeen();
+
+  std::vector<std::string> differing;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const glm::ivec4 fresh = onAFreshAtlas.pixel(x, y) * 255.f, after = afterOthers.pixel(x, y) * 255.f;
+      if (fresh != after) differing.push_back(fmt::format("({}, {}): {} for {}", x, y, after.b, fresh.b));
+    }
+  }
+  EXPECT_THAT(differing, testing::IsEmpty());
+}
+
 TEST_F(RenderTest, AMissingShaderOrSpriteEndsTheGame) {
   EXPECT_THROW(loadSprite("no/such"), platform::FatalError);
   addModel(stage, "ball", ball(kGreen)).material = makeMaterial("no_such");

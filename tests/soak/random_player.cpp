@@ -24,8 +24,8 @@ class RandomPlayer {
  public:
   RandomPlayer(std::uint64_t seed, const PlayOptions& options) : options_(options), random_(seed) {
     game_.options.seed = seed;
-    game_.options.render = !options.shot.empty();
-    game_.options.drawEvery = 0;
+    game_.options.render = options.draw || !options.shot.empty();
+    game_.options.drawEvery = options.draw ? 1 : 0;
   }
 
   void play() {

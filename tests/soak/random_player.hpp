@@ -8,6 +8,7 @@ namespace test::soak {
 struct PlayOptions {
   double minutes = 10;         ///< Of game time.
   bool trace = false;          ///< Prints each action before it is taken.
+  bool draw = false;           ///< Draws every frame, as a player's screen does; otherwise none but a `shot`.
   std::filesystem::path shot;  ///< Where the screen is saved at a fault, if anywhere.
 };
 

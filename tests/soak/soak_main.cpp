@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   CLI::App* play = commandLine.add_subcommand("play", "Play at random");
   play->add_option("--minutes", options.minutes, "The game time of a seed");
   play->add_option("--shot", options.shot, "Save the screen at a fault, as a PNG");
+  play->add_flag("--draw", options.draw, "Draw every frame, which puts the renderer and its workers to work");
   commandLine.add_subcommand("kill", "Kill the game in a win, a draw, a purchase or a download");
   CLI11_PARSE(commandLine, argc, argv);
 

@@ -1,5 +1,9 @@
 // The frame around every material's shade(); engine/render/material.hpp describes what it offers.
+#if PLAIN && TEXTURED
+centroid in vec2 v_uv;  // As the vertex shader says.
+#else
 in vec2 v_uv;
+#endif
 in vec4 v_color;
 in vec3 v_world;
 in vec2 v_maskUv;

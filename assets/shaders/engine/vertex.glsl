@@ -11,7 +11,14 @@ uniform vec3 u_groundLight;
 uniform vec4 u_lightPlace[MAX_LIGHTS];  // A lamp's position and range, or the way to a sun and 0.
 uniform vec3 u_lightColor[MAX_LIGHTS];
 
+// Where multisampling shades a pixel that a triangle only partly covers, the pixel's centre can lie outside it. The
+// built-in shade draws pictures that share the atlas with others, so it reads its own at a covered point, from which
+// filtering reaches no further than the picture's border.
+#if PLAIN && TEXTURED
+centroid out vec2 v_uv;
+#else
 out vec2 v_uv;
+#endif
 out vec4 v_color;
 out vec3 v_world;
 out vec2 v_maskUv;

@@ -47,6 +47,10 @@ Batcher::~Batcher() {
 
 const Program& Batcher::program(const ShaderKind& kind) { return programs_.try_emplace(kind, kind).first->second; }
 
+void Batcher::willUse(const ShaderKind& kind) {
+  if (!programs_.contains(kind)) wanted_.insert(kind);
+}
+
 void Batcher::setState(const BatchState& state) {
   if (state == state_) return;
   flush();
@@ -98,6 +102,7 @@ void Batcher::flush() {
     indices.clear();
     return;
   }
+  for (const ShaderKind& kind : std::exchange(wanted_, {})) program(kind);
   pictures.finishJobs();
   if (indices.empty()) return vertices.clear();
   setUniforms();

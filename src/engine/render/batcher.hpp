@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/render/camera.hpp"
@@ -58,6 +59,9 @@ class Batcher {
   bool rehearsing = false;
 
   const Program& program(const ShaderKind& kind);
+  /// Notes a program that a rehearsal asks for. It is built before the next batch waits for the workers, and so while
+  /// they make the pictures that the rehearsal asked for.
+  void willUse(const ShaderKind& kind);
   const BatchState& state() const { return state_; }
   void setState(const BatchState& state);
   void flush();
@@ -68,6 +72,7 @@ class Batcher {
 
   BatchState state_;
   std::map<ShaderKind, Program> programs_;
+  std::set<ShaderKind> wanted_;
   unsigned vertexArray_ = 0, buffers_[2] = {};
 };
 

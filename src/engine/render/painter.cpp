@@ -62,9 +62,13 @@ bool Painter::inSight(Vec3 low, Vec3 high, const Mat4& world) const {
   return true;
 }
 
+ShaderKind Painter::kindFor(const Material* material, bool textured, bool masked, bool lit) {
+  return {material ? material->shader : std::string(), textured, masked, lit};
+}
+
 BatchState Painter::stateFor(const Material* material, unsigned texture, bool masked, bool lit, const Mat4& world) {
   const bool custom = material && !material->shader.empty();
-  const Program& program = batcher.program({custom ? material->shader : std::string(), texture != 0, masked, lit});
+  const Program& program = batcher.program(kindFor(material, texture != 0, masked, lit));
   return {.program = &program,
           .material = custom ? material : nullptr,
           .texture = texture,
@@ -74,12 +78,12 @@ BatchState Painter::stateFor(const Material* material, unsigned texture, bool ma
 }
 
 void Painter::mesh(const MeshStroke& stroke, const Mat4& world) {
-  if (batcher.rehearsing) return;
   const Mesh& mesh = stroke.mesh;
   const Material* material = stroke.material;
   const Color tint = stroke.color * tint_ * (material ? material->color : kWhite);
   if (stroke.indices.empty() || tint.a <= 0) return;
   if (mesh.low != mesh.high && !inSight(mesh.low, mesh.high, world)) return;
+  if (batcher.rehearsing) return batcher.willUse(kindFor(material, material && material->mainTexture, false, true));
 
   const unsigned texture = material && material->mainTexture ? batcher.pictures.texture(material->mainTexture) : 0;
   BatchState state = stateFor(material, texture, false, true, world);
@@ -154,7 +158,8 @@ void Painter::sprite(const SpriteStroke& stroke, const Mat4& world) {
   const bool sliced = stroke.sprite && stroke.sprite->sliced();
   const float borderScale = sliced ? fittedBorderScale(stroke) : 1;
   const Picture picture = pictureFor(stroke, pixels, borderScale);
-  if (batcher.rehearsing) return;
+  if (batcher.rehearsing)
+    return batcher.willUse(kindFor(material, picture.texture != 0, stroke.mask != nullptr, false));
   BatchState state = stateFor(material, picture.texture, stroke.mask != nullptr, false, world);
   if (stroke.mask) applyMask(state, *stroke.mask);
   batcher.setState(state);
@@ -184,7 +189,7 @@ void Painter::text(const std::vector<Glyph>& glyphs, Vec2 pen, float size, bool 
   if (batcher.pictures.ahead) return;
   if (batcher.rehearsing) {
     for (const Glyph& glyph : glyphs) batcher.pictures.glyph(glyph, pixelsPerEm, outline);
-    return;
+    return batcher.willUse(kindFor(nullptr, true, false, false));
   }
   const Color ink = premultiplied(color * tint_, false);
   batcher.setState(stateFor(nullptr, batcher.pictures.white().texture, false, false, world));

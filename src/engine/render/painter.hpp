@@ -32,7 +32,7 @@ struct MeshStroke {
 };
 
 /// What drawables draw with. It turns their meshes, sprites and text into batches. While the batcher rehearses, it only
-/// asks for the sprites' pictures.
+/// asks for the sprites' pictures and notes the programs that would draw them.
 class Painter {
  public:
   void begin(const View& view);
@@ -53,6 +53,7 @@ class Painter {
   Batcher batcher;
 
  private:
+  static ShaderKind kindFor(const Material* material, bool textured, bool masked, bool lit);
   BatchState stateFor(const Material* material, unsigned texture, bool masked, bool lit, const Mat4& world);
   Picture pictureFor(const SpriteStroke& stroke, Vec2 pixels, float borderScale);
   /// Counts a draft that is drawn.

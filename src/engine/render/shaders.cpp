@@ -25,9 +25,9 @@ void check(GLuint id, GLenum status, decltype(glGetShaderiv) query, decltype(glG
 
 void attach(GLuint program, GLenum stage, const ShaderKind& kind, const std::string& body) {
   const std::string source = fmt::format(
-      "#version 300 es\nprecision highp float;\n#define TEXTURED {:d}\n#define MASKED {:d}\n#define LIT {:d}\n"
-      "#define MAX_LIGHTS {}\n{}",
-      kind.textured, kind.masked, kind.lit, Light::kMaxLights, body);
+      "#version 300 es\nprecision highp float;\n#define PLAIN {:d}\n#define TEXTURED {:d}\n#define MASKED {:d}\n"
+      "#define LIT {:d}\n#define MAX_LIGHTS {}\n{}",
+      kind.name.empty(), kind.textured, kind.masked, kind.lit, Light::kMaxLights, body);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);

@@ -124,8 +124,9 @@ class PictureCache {
   float pixelsSpent_ = 0;
   bool allSharp_ = false, tookUpLater_ = false;
   // Last, so that they are gone before what their work refers to. Those of later frames have threads of their own,
-  // so that a large picture does not hold up the sprites of this one.
-  Workers now_{Workers::spareCores(4)}, later_{2, true};
+  // so that a large picture does not hold up the sprites of this one. The first frame waits for all of its pictures,
+  // which on eight cores take about half the time that they take on four.
+  Workers now_{Workers::spareCores(8)}, later_{2, true};
 };
 
 }  // namespace engine

@@ -27,10 +27,10 @@ int Workers::spareCores(int most) {
   return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, most);
 }
 
-void Workers::post(std::function<void()> job) {
+void Workers::post(std::function<void()> job, bool first) {
   {
     const std::scoped_lock lock(mutex_);
-    queue_.push_back(std::move(job));
+    first ? queue_.push_front(std::move(job)) : queue_.push_back(std::move(job));
   }
   wake_.notify_one();
 }

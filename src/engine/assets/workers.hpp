@@ -27,16 +27,17 @@ class Workers {
   static int spareCores(int most);
   int threads() const { return static_cast<int>(threads_.size()); }
 
+  /// Work that is `long` starts before what is queued, so that it does not end last behind many short pieces.
   template <class Work>
-  std::future<std::invoke_result_t<Work&>> run(Work work) {
+  std::future<std::invoke_result_t<Work&>> run(Work work, bool isLong = false) {
     auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Work&>()>>(std::move(work));
     auto result = task->get_future();
-    post([task] { (*task)(); });
+    post([task] { (*task)(); }, isLong);
     return result;
   }
 
  private:
-  void post(std::function<void()> job);
+  void post(std::function<void()> job, bool first);
   void serve(bool background);
 
   std::mutex mutex_;

@@ -194,7 +194,8 @@ PictureCache::Job PictureCache::startJob(Workers& workers, const SpritePtr& spri
       return prepared(whole ? rasterize(*sprite, scale) : rasterizeRows(*sprite, scale, first, rows), border);
     };
     if (&workers == &now_) {
-      made.pixels = workers.run(made.make);
+      // A whole picture as large as a band takes longer than one, and so starts first.
+      made.pixels = workers.run(made.make, bands == 1 && size.x * size.y >= kBandPixels);
     } else {
       made.dropped = std::make_shared<std::atomic<bool>>(false);
       made.pixels = workers.run([make = made.make, dropped = made.dropped] { return *dropped ? Pixels{} : make(); });

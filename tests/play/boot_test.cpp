@@ -88,6 +88,17 @@ TEST_F(Boot, AForcedUpdateCannotBeGotPast) {
   }
 }
 
+TEST_F(Boot, AnUpdateToTheInstalledVersionIsNotOffered) {
+  setRemoteConfig({{"cf_game_update_android",
+                    {{"status", 2}, {"version", 16}, {"link", "https://store.invalid/new"}, {"title", "Update now"}}}});
+  for (int session = 0; session < 2; ++session) {
+    restart();
+    run(5);
+    EXPECT_FALSE(has("onClickUpdate") || shows("Update now")) << "session " << session;
+    EXPECT_TRUE(has("_newmode"));
+  }
+}
+
 TEST_F(Boot, WhereAdsAreWithdrawnAfterThirtySecondsTheShellGoesOn) {
   setSetting("country", "cn");
   setPref("cf_open_ad_show_firstopen", 2);

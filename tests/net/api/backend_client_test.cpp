@@ -101,6 +101,29 @@ TEST_F(WebClientThreads, TheOnlineClockNeedsItsSettingAndAnExactDate) {
   }
 }
 
+// A zone an hour ahead of UTC, and two ahead from the moment that its clocks go forward.
+TEST_F(WebClientThreads, TheOnlineClockTakesTheZonesOffsetAtTheServersMoment) {
+  const std::int64_t summer = platform::DateTime{2027, 3, 28, 1}.toMillis();
+  options.zone = [summer](std::int64_t moment) -> std::int64_t { return moment < summer ? 3'600'000 : 7'200'000; };
+  restart();
+  spawn<ApiManager>();
+  settings.set("time_url", server.url("/"));
+  const auto localReading = [&](const char* date) {
+    answerWith({.headers = {{"date", date}}});
+    std::int64_t value = 0;
+    ApiManager::getTimeOnline(engine::unowned([&](bool, std::int64_t millis) { value = millis; }));
+    frame();
+    return value;
+  };
+  ASSERT_LT(clock().utcMillis(), summer);
+  EXPECT_EQ(localReading("Sun, 20 Jun 2027 07:20:03 GMT"), (platform::DateTime{2027, 6, 20, 9, 20, 3}.toMillis()));
+  EXPECT_EQ(localReading("Sun, 28 Mar 2027 00:59:59 GMT"), (platform::DateTime{2027, 3, 28, 1, 59, 59}.toMillis()));
+
+  clock().jump(60 * 86'400);
+  EXPECT_EQ(localReading("Sun, 28 Mar 2027 00:30:00 GMT"), (platform::DateTime{2027, 3, 28, 1, 30}.toMillis()));
+  EXPECT_EQ(localReading("Sun, 28 Mar 2027 01:00:00 GMT"), (platform::DateTime{2027, 3, 28, 3}.toMillis()));
+}
+
 TEST_F(WebClientThreads, RequestsOfOneMillisecondEachReachTheirOwnCaller) {
   server.setHandler(
       [](auto& request) { return LoopbackServer::Reply{.body = "{\"mess\":\"" + request.target + "\"}"}; });

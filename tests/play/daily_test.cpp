@@ -88,6 +88,9 @@ class Daily : public GameTest {
     EXPECT_TRUE(std::ranges::is_sorted(list().entries(), std::greater(), &Myapi::Info::point));
   }
 
+  /// The queries that reached the leaderboard's submission.
+  std::vector<std::string> submissions();
+
   std::optional<LoopbackServer> server;
 };
 
@@ -165,6 +168,79 @@ TEST_F(Daily, OverlappingLastPoursSubmitOnceTheTotalThatIsKeptAndLeaveItOnTheLab
   ASSERT_NE(submitted, requests.end());
   EXPECT_THAT(submitted->target, testing::HasSubstr("&time_completed=2000&"));
   EXPECT_EQ(daily().TxtTimers->text, "41200");
+}
+
+// Its queries, by the in-process server or by the loopback one.
+std::vector<std::string> Daily::submissions() {
+  std::vector<std::string> sent;
+  if (server) {
+    for (const auto& request : server->requests()) {
+      if (request.target.starts_with("/api/savedata?")) sent.push_back(request.target.substr(14));
+    }
+    return sent;
+  }
+  for (const Call& call : calls("http")) {
+    const std::string url = call.args.at(0);
+    if (const auto query = url.find("/api/savedata?"); query != url.npos) sent.push_back(url.substr(query + 14));
+  }
+  return sent;
+}
+
+TEST_F(Daily, AResultWonOfflineGoesOutOnceWhenTheConnectionIsBackAndTheBetterOfTheDayIsKept) {
+  enter("Robin");
+  setOnline(false);
+  win();
+  const int best = LevelManager::Instance->PointThisLevel;
+  watchRanking();
+  replay();
+  win(2);
+  watchRanking();
+  run(30);
+  EXPECT_THAT(submissions(), ElementsAre());
+
+  setOnline(true);
+  run(40);
+  ASSERT_THAT(submissions(),
+              ElementsAre(testing::EndsWith("&number_steps=3&time_completed=2000&point=" + std::to_string(best))));
+  restart();
+  run(40);
+  enterLevel(*this);
+  openDaily(*this);
+  tap("buttonShowRank");
+  watchRanking();
+  EXPECT_EQ(row(1).txtName->text, "Robin");
+  EXPECT_EQ(row(1).txtPoint->text, std::to_string(best));
+  EXPECT_EQ(submissions().size(), 1u);
+}
+
+TEST_F(Daily, AResultLeftHangingAtARestartGoesOutAtTheNextStartAndNoMore) {
+  serve(replyWith(leaderboardPage(40, 60'000, 100)));
+  answerWith({.hang = true});
+  options.httpPatience = std::chrono::milliseconds(20);
+  enter("Robin");
+  win();
+  watchRanking();
+  ASSERT_EQ(submissions().size(), 1u);
+
+  answerWith(replyWith(leaderboardPage(40, 60'000, 100)));
+  restart();
+  run(5);
+  EXPECT_THAT(submissions(), ElementsAre(submissions().at(0), submissions().at(0)));
+  restart();
+  run(40);
+  EXPECT_EQ(submissions().size(), 2u);
+}
+
+TEST_F(Daily, AResultThatWaitsIntoTheNextDayIsNotSentForIt) {
+  enter("Robin");
+  setOnline(false);
+  win();
+  watchRanking();
+  clock().jump(kDay);
+  setOnline(true);
+  run(40);
+  EXPECT_THAT(submissions(), ElementsAre());
+  EXPECT_TRUE(log.contains("The daily result of an earlier day is not sent"));
 }
 
 TEST_F(Daily, ANameCountsOnlyOnceTheServerHasAcceptedThatVeryTry) {

@@ -143,7 +143,8 @@ TEST_F(Daily, TheServerGetsExactlyThreeRequestsWithTheNameUnchanged) {
   std::vector<std::string> requests;
   for (const auto& request : server->requests())
     requests.push_back(request.method + " " + request.target + request.body);
-  EXPECT_THAT(requests, ElementsAre("POST /api/dailyleaderboard?page=1", "POST /api/login?name=" + sent,
+  EXPECT_THAT(requests, ElementsAre("POST /api/dailyleaderboard?page=1",
+                                    testing::StartsWith("POST /api/login?name=" + sent + "&install="),
                                     "POST /api/savedata?userid=" + sent + "&name=" + sent +
                                         "&platform=Linux&country=us&number_steps=3&time_completed=2000&point=41400"));
   EXPECT_EQ(row(5).txtName->text, name);
@@ -283,6 +284,69 @@ TEST_F(Daily, ANameCountsOnlyOnceTheServerHasAcceptedThatVeryTry) {
   EXPECT_EQ(PrefsUtils::PlayerName(), "P7");
   EXPECT_EQ(PrefsUtils::PlayerID(), "P7");
   EXPECT_EQ(list().myRank, 7);
+}
+
+struct WayOut {
+  const char* name;
+  double wait;  ///< From the tap on OK.
+  bool restarts;
+};
+void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
+
+class DailyNameKept : public Daily, public testing::WithParamInterface<WayOut> {};
+
+// The server keeps the name as soon as it answers, whether or not the game hears the answer.
+TEST_P(DailyNameKept, ANameThatTheServerGaveIsThePlayersWhenAskedForAgain) {
+  enter();
+  submitName("Robin");
+  run(GetParam().wait);
+  if (GetParam().restarts) {
+    restart();
+    enterLevel(*this);
+  } else {
+    tap("buttonBack");
+  }
+  openDaily(*this);
+  submitName("Robin");
+  run(3.5);
+  EXPECT_FALSE(shows("Name taken"));
+  EXPECT_FALSE(PrefsUtils::IsEnterName());
+  waitFor("buttonShowRank");
+  EXPECT_EQ(PrefsUtils::PlayerID(), "Robin");
+
+  // Another install, which shares only the in-process server's file, asks in vain.
+  stop();
+  setPref("mem_leaderboard_install", std::string("another"));
+  setPref("ApprovedNames", std::string());
+  setPref(PrefsUtils::IsEnterName.key, 1);
+  boot();
+  enterLevel(*this);
+  openDaily(*this);
+  submitName("Robin");
+  run(3.5);
+  EXPECT_TRUE(shows("Name taken"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DailyNameKept,
+                         testing::Values(WayOut{"Back", 0.5, false}, WayOut{"Restart", 0.5, true},
+                                         WayOut{"RestartBeforeTheAnswer", 0, true}),
+                         testing::PrintToStringParamName());
+
+TEST_F(Daily, ANameThatTheServerGaveStaysThePlayersWhenTheServerKnowsNoInstalls) {
+  serve(replyWith({{"status", 1}}));
+  enter();
+  submitName("Robin");
+  run(0.5);
+  tap("buttonBack");
+  answerWith(replyWith({{"status", 0}}));
+  openDaily(*this);
+  submitName("Robyn");
+  waitFor("BtnOke", 3.5);
+  tap("BtnOke");
+  submitName("Robin");
+  waitFor("buttonShowRank", 3.5);
+  EXPECT_FALSE(PrefsUtils::IsEnterName());
+  EXPECT_EQ(server->requests().size(), 3u) << "the page and a login for each new name";
 }
 
 TEST_F(Daily, AMadeUpNamesakeIsNotThePlayer) {

@@ -9,6 +9,7 @@ namespace {
 using test::LoopbackServer;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class WebClientThreads : public test::WorldTest {
  protected:
@@ -132,7 +133,8 @@ TEST_F(WebClientThreads, RequestsOfOneMillisecondEachReachTheirOwnCaller) {
   PlayerLogin::Instance().checkLogin("a b&c", hear);
   PlayerLogin::Instance().checkLogin("é", hear);
   frame();
-  EXPECT_THAT(answers, ElementsAre("/api/login?name=a%20b%26c", "/api/login?name=%C3%A9"));
+  EXPECT_THAT(answers, ElementsAre(StartsWith("/api/login?name=a%20b%26c&install="),
+                                   StartsWith("/api/login?name=%C3%A9&install=")));
 }
 
 TEST_F(WebClientThreads, EveryFailureReachesTheCallerAsNoRecord) {
@@ -167,6 +169,8 @@ TEST_F(WebClientThreads, ACallerThatFailsOnItsRecordHearsOfTheFailure) {
 
 class InProcessLeaderboard : public test::WorldTest {
  protected:
+  static constexpr std::string_view kInstallMark = "mem_leaderboard_install";
+
   InProcessLeaderboard() { spawn<ApiManager>(); }
 
   int login(const std::string& name) {
@@ -199,7 +203,23 @@ TEST_F(InProcessLeaderboard, KeepsNamesForGoodAndEachPlayersBestResultForTheDay)
   EXPECT_THAT(firstPage(), ElementsAre(bob, ann));
   clock().jump(86'400);
   EXPECT_THAT(firstPage(), ElementsAre());
+  prefs.remove(kInstallMark);
   EXPECT_EQ(login(ann.name), 0);
+}
+
+TEST_F(InProcessLeaderboard, ANameStaysWithTheInstallThatTookIt) {
+  EXPECT_EQ(login("ann"), Login::kAccepted);
+  ASSERT_TRUE(prefs.has(kInstallMark));
+  const std::string mark = std::get<std::string>(*prefs.find(kInstallMark));
+  restart();
+  spawn<ApiManager>();
+  EXPECT_EQ(login("ann"), Login::kAccepted);
+
+  prefs.remove(kInstallMark);
+  EXPECT_EQ(login("ann"), 0);
+  EXPECT_NE(std::get<std::string>(*prefs.find(kInstallMark)), mark);
+  platform::writeFile(data / "leaderboard.json", R"({"names":["bob"],"day":0,"results":[]})");
+  EXPECT_EQ(login("bob"), 0) << "a name of a file that has no owners";
 }
 
 TEST_F(InProcessLeaderboard, StartsAfreshFromAFileThatMakesNoSense) {

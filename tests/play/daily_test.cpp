@@ -232,6 +232,22 @@ TEST_F(Daily, AResultLeftHangingAtARestartGoesOutAtTheNextStartAndNoMore) {
   EXPECT_EQ(submissions().size(), 2u);
 }
 
+TEST_F(Daily, AResultThatTheServerFailedIsTriedAgainLessAndLessOftenUntilItIsConfirmed) {
+  serve({.status = 500});
+  enter("Robin");
+  win();
+  watchRanking();
+  run(140);
+  EXPECT_EQ(submissions().size(), 4u) << "at 0, 20, 60 and 140 s from the win";
+
+  answerWith(replyWith(leaderboardPage(40, 60'000, 100)));
+  run(160);
+  EXPECT_EQ(submissions().size(), 5u);
+  EXPECT_EQ(log.count("Push done"), 1);
+  run(400);
+  EXPECT_EQ(submissions().size(), 5u);
+}
+
 TEST_F(Daily, AResultThatWaitsIntoTheNextDayIsNotSentForIt) {
   enter("Robin");
   setOnline(false);

@@ -1,5 +1,6 @@
 #include "game/ranking/result_outbox.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/engine.hpp"
@@ -14,7 +15,6 @@ namespace {
 constexpr engine::Stored<std::string> kUnconfirmed{"DailyResultToSend"};
 
 constexpr float kLookSeconds = 1;
-constexpr double kRetrySeconds = 20;
 constexpr std::int64_t kMillisPerDay = 86'400'000;
 
 struct Unconfirmed {
@@ -54,6 +54,7 @@ void ResultOutbox::keep(const Myapi::Info& result) {
   }
   store({today(), result.point, Myapi::PushPlayerInfo::queryOf(result)});
   retryAt_ = 0;
+  retryWait_ = kFirstRetrySeconds;
   sendIfDue();
 }
 
@@ -76,16 +77,19 @@ void ResultOutbox::sendIfDue() {
 
 void ResultOutbox::send(const std::string& query) {
   out_.insert(query);
-  Myapi::PushPlayerInfo::Instance().check(query, owned([this, query](const Myapi::PushPlayerInfo::Reply& reply) {
-                                            out_.erase(query);
-                                            engine::log("Push {}", reply ? "done" : "fail");
-                                            const auto result = stored();
-                                            if (!reply) {
-                                              retryAt_ = engine::host().clock.steadySeconds() + kRetrySeconds;
-                                            } else if (result && result->query == query) {
-                                              kUnconfirmed.set("");
-                                            }
-                                          }));
+  const auto hear = [this, query](const Myapi::PushPlayerInfo::Reply& reply) {
+    out_.erase(query);
+    engine::log("Push {}", reply ? "done" : "fail");
+    if (!reply) {
+      retryAt_ = engine::host().clock.steadySeconds() + retryWait_;
+      retryWait_ = std::min(retryWait_ * 2, kLongestRetrySeconds);
+      return;
+    }
+    retryWait_ = kFirstRetrySeconds;
+    // A better result of the day may have come in the meantime, and waits for its own answer.
+    if (const auto result = stored(); result && result->query == query) kUnconfirmed.set("");
+  };
+  Myapi::PushPlayerInfo::Instance().check(query, owned(hear));
 }
 
 }  // namespace game

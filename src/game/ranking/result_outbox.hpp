@@ -19,12 +19,16 @@ class ResultOutbox : public engine::Component {
   void onStart() override;
 
  private:
+  /// After each failure the wait doubles, from the first to the longest.
+  static constexpr double kFirstRetrySeconds = 20, kLongestRetrySeconds = 320;
+
   engine::Routine watch();
   void sendIfDue();
   void send(const std::string& query);
 
-  std::set<std::string> out_;  ///< The queries of the requests that have not been answered yet.
-  double retryAt_ = 0;         ///< In steady seconds: a failed request is not tried again before.
+  std::set<std::string> out_;              ///< The queries of the requests that have not been answered yet.
+  double retryAt_ = 0;                     ///< In steady seconds: a failed request is not tried again before.
+  double retryWait_ = kFirstRetrySeconds;  ///< Seconds from a failure to the next try.
 };
 
 }  // namespace game

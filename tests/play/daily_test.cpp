@@ -375,6 +375,27 @@ TEST_F(Daily, BackDuringTheResultKeepsTheRankingOffTheNormalLevelAndKeepsThePlac
   EXPECT_EQ(row(1).txtName->text, "Robin");
 }
 
+// The last pour comes a long way, and back is tapped once it has sorted the board.
+TEST_F(Daily, BackAsTheLastPourSortsTheBoardLetsTheRunEnd) {
+  LevelData level;
+  for (const Slots& slots : Tubes{{2, 2, 2, 1}, {1, 1, 1, 2}, {3, 3, 3, 3}, {4, 4, 4, 4}, {5, 5, 5, 5}, {}}) {
+    level.data.push_back({slots});
+  }
+  platform::writeFile(data / "Level_2_Daily/Level_1.txt", levelFileText(level));
+  prepareDaily(*this, "Robin");
+  boot();
+  enterLevel(*this);
+  openDaily(*this);
+  pour(*this, 1, 5);
+  pour(*this, 0, 1);
+  startPour(*this, 0, 5);
+  ASSERT_TRUE(runUntil([] { return isSorted(shownTubes()[5]); }));
+  ASSERT_TRUE(viewBoard().busy);
+  tap("buttonBack");
+  watchRanking();
+  EXPECT_EQ(log.count("Push done"), 1);
+}
+
 TEST_F(Daily, TheFourthWinShowsAnInterstitialAndTheMusicComesBack) {
   setPref("noAdsCount", 2);
   setPref("cf_full2TypeShow", 0);

@@ -196,15 +196,15 @@ TEST_F(PuzzleTest, AScriptThatWantsATubeThatCannotPlayItsPartLetsThePlayerPour) 
   EXPECT_FALSE(board().tutTap->activeSelf());
 }
 
-TEST_F(PuzzleTest, ASkipGivesWayToAWinThatLandsBehindItsAd) {
+TEST_F(PuzzleTest, ASkipGivesWayToAWinThatIsLanding) {
   play({{1, 1, 1, 2}, {2, 2, 2, 1}, {}});
   pour(*this, 0, 2);
   pour(*this, 1, 0);
   startPour(*this, 2, 1);
   runUntil([] { return !board().anyTubeBusy(); });
   tap("skipBtn");
-  watchAd();
   waitFor("nextButton");
+  EXPECT_FALSE(has("adClose")) << "the skip waits for the pour, which wins";
   run(2);
   EXPECT_EQ(PrefsUtils::Level1(), 4);
 }
@@ -254,17 +254,16 @@ TEST_F(PuzzleTest, ARestartEndsThePoursAndTheSelectionOfItsLevel) {
   EXPECT_EQ(tube(2).tubeColors, (Slots{1, 1, 1, 0}));
 }
 
-TEST_F(PuzzleTest, NoLevelIsWonAfterThePlayerHasLeftForTheRoom) {
+// No level is won in the room: the way back waits for the pour, and the win keeps the screen.
+TEST_F(PuzzleTest, BackGivesWayToAWinThatIsLanding) {
   play({{1, 1, 1, 2}, {2, 2, 2, 1}, {}});
   pour(*this, 0, 2);
   pour(*this, 1, 0);
   startPour(*this, 2, 1);
   tap("back");
-  run(5);
-  EXPECT_FALSE(viewBoard().won);
-  enterLevel(*this);
-  run(1);
-  EXPECT_EQ(PrefsUtils::Level1(), 3);
+  waitFor("nextButton");
+  EXPECT_FALSE(has("_newmode"));
+  EXPECT_EQ(PrefsUtils::Level1(), 4);
 }
 
 TEST_F(PuzzleTest, UndoReopensATubeWaitsForPoursAndIsRefilledByAnAd) {

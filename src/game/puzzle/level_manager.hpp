@@ -144,6 +144,15 @@ class LevelManager : public engine::Component {
 
   // The win.
   void CheckWin2(Tube& tub);
+  /// Whether a pour has yet to reach its win test.
+  bool poursUnderWay() const;
+  /// The level is won, or the daily run has ended.
+  bool runIsOver() const;
+  /// Every control that leaves the board or builds it anew goes through here, so that a board that the player has
+  /// sorted is never thrown away: `leave` runs once the pours on their way have reached their win test, and is dropped
+  /// if they end the run, whose screens then take over. Meanwhile the board takes no taps. A later call takes the place
+  /// of one that still waits, and a new level drops it.
+  void leaveBoard(engine::Action leave);
   void AddPoints();
   /// Whether complete tubes turn into dancers: on a bonus level, or with a character skin.
   bool hasDancers() const;
@@ -186,11 +195,13 @@ class LevelManager : public engine::Component {
   void setUndosLeft(int count);
 
   bool allTubesSorted();
+  void leaveOnceSettled();
   engine::Routine IEShowWinBonus();
   engine::Routine IEBreakAndDance();
 
   RemoteLevelConfig builtInPlan_;
   bool dailyRunEnded_ = false, heldByHint_ = false;
+  engine::Action leaving_;  ///< Waits for the pours on their way.
   engine::TaskHandle adPreload_, winBonus_, breakAndDance_;
 };
 

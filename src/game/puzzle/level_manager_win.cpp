@@ -40,6 +40,25 @@ void LevelManager::CheckWin2(Tube& tub) {
   engine::log("End daily level");
 }
 
+bool LevelManager::poursUnderWay() const {
+  return std::ranges::any_of(tubes, [](const auto& tube) { return tube->hasPourUnderWay(); });
+}
+
+bool LevelManager::runIsOver() const { return GameManager::Instance->IsWin || dailyRunEnded_; }
+
+void LevelManager::leaveBoard(engine::Action leave) {
+  leaving_ = nullptr;
+  if (!poursUnderWay()) return leave();
+  // A run that is over already is left as the control has it; one that the pours end keeps its screens.
+  leaving_ = runIsOver() ? std::move(leave) : engine::Action(owned([this, leave = std::move(leave)] {
+    if (!runIsOver()) leave();
+  }));
+}
+
+void LevelManager::leaveOnceSettled() {
+  if (leaving_ && !poursUnderWay()) std::exchange(leaving_, nullptr)();
+}
+
 bool LevelManager::allTubesSorted() {
   int complete = 0;
   for (const auto& tube : tubes) {

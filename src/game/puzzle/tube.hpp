@@ -86,6 +86,8 @@ class Tube : public engine::Component {
   bool IsNone() const { return GetLength() == 0; }
   bool isFullData() const { return isSorted(tubeColors); }
   bool isBusy() const { return isPouring || isContain; }
+  /// Whether a pour that it began has yet to reach its win test.
+  bool hasPourUnderWay() const { return static_cast<bool>(pour_); }
   Run GetFillCount() const;
   /// Whether its top run may go into `tube1` as that stands now.
   bool CheckFill(const Tube& tube1) const;

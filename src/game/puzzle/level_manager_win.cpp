@@ -59,12 +59,13 @@ void LevelManager::leaveOnceSettled() {
   if (leaving_ && !poursUnderWay()) std::exchange(leaving_, nullptr)();
 }
 
+// Whatever tubes its file spread the colours over. Every tube is walked, and each complete one marked so.
 bool LevelManager::allTubesSorted() {
-  int complete = 0;
+  bool sorted = true;
   for (const auto& tube : tubes) {
-    if (tube->isCom() && ++complete == TubeRequireCount) return true;
+    if (!tube->isCom() && !tube->IsNone()) sorted = false;
   }
-  return false;
+  return sorted;
 }
 
 void LevelManager::AddPoints() {

@@ -71,7 +71,7 @@ bool LevelManager::allTubesSorted() {
 void LevelManager::AddPoints() {
   PointThisLevel = std::max(0, moveBase - PrefsUtils::MoveCount()) * moveBase;
   for (const auto& tube : tubes) {
-    if (tube->iscomplete) PointThisLevel += tube->currentPoint;
+    if (tube->iscomplete && tube->completedByPour()) PointThisLevel += tube->currentPoint;
   }
 }
 

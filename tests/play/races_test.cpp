@@ -87,13 +87,15 @@ struct WayOff {
   std::vector<const char*> wayBack;
 };
 
+void PrintTo(const WayOff& way, std::ostream* out) { *out << way.control; }
+
 class LeavingASortedBoard : public Races, public testing::WithParamInterface<WayOff> {};
 
 TEST_P(LeavingASortedBoard, KeepsTheWin) {
   sortTheBoard();
   tap(GetParam().control);
   for (const char* step : GetParam().wayBack) {
-    run(3);
+    run(0.5);
     if (has(step)) tap(step);
   }
   EXPECT_TRUE(runUntil([this] { return has("nextButton"); }, 10));

@@ -80,6 +80,23 @@ TEST_F(Races, BackLetsAPourThatDoesNotWinLandAndThenLeaves) {
   EXPECT_EQ(game::PrefsUtils::Level1(), 7);
 }
 
+// The player has opened the menu over the board while the way back waited for the pour.
+TEST_F(Races, AScreenThatOpensWhileBackWaitsKeepsTheBoard) {
+  soak::writeShortLevels(*this, 7);
+  prepareLevel(*this, 7);
+  boot();
+  enterLevel(*this);
+  const Tubes tubes = shownTubes();
+  startPour(*this, int(std::ranges::find(tubes, game::Slots{1, 1, 1, 2}) - tubes.begin()),
+            int(std::ranges::find(tubes, game::Slots{}) - tubes.begin()));
+  tap("back");
+  tap("menuBtn");
+  run(3);
+  EXPECT_FALSE(has("_newmode"));
+  tap("closeButton");
+  EXPECT_TRUE(runUntil([] { return std::ranges::any_of(viewBoard().tubes, &BoardView::Tube::reachable); }));
+}
+
 /// A control that leaves the board, tapped once the board is sorted and before the win is counted, and the taps that
 /// would then bring the player back to a level.
 struct WayOff {

@@ -151,8 +151,8 @@ class LevelManager : public engine::Component {
   bool runIsOver() const;
   /// Every control that leaves the board or builds it anew goes through here, so that a board that the player has
   /// sorted is never thrown away: `leave` runs once the pours on their way have reached their win test, and is dropped
-  /// if they end the run, whose screens then take over. Meanwhile the board takes no taps. A later call takes the place
-  /// of one that still waits, and a new level drops it.
+  /// if they end the run, whose screens then take over, or if a screen has opened over the board meanwhile. The board
+  /// takes no taps while it waits. A later call takes the place of one that still waits, and a new level drops it.
   void leaveBoard(engine::Action leave);
   void AddPoints();
   /// Whether complete tubes turn into dancers: on a bonus level, or with a character skin.

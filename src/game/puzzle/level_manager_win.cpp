@@ -49,10 +49,11 @@ bool LevelManager::runIsOver() const { return GameManager::Instance->IsWin || da
 void LevelManager::leaveBoard(engine::Action leave) {
   leaving_ = nullptr;
   if (!poursUnderWay()) return leave();
-  // A run that is over already is left as the control has it; one that the pours end keeps its screens.
-  leaving_ = runIsOver() ? std::move(leave) : engine::Action(owned([this, leave = std::move(leave)] {
-    if (!runIsOver()) leave();
-  }));
+  // A run that the pours end keeps its screens, and a screen that opens over the board meanwhile keeps the board.
+  leaving_ = owned([this, leave = std::move(leave), wasOver = runIsOver(), wasHeld = GameManager::Instance->IsWait] {
+    const bool ended = runIsOver() && !wasOver, held = GameManager::Instance->IsWait && !wasHeld;
+    if (!ended && !held) leave();
+  });
 }
 
 void LevelManager::leaveOnceSettled() {

@@ -40,8 +40,8 @@ class LevelManager : public engine::Component {
   // The level that is being played.
   LevelData leveData, LevelData1;
   std::vector<engine::Ref<Tube>> tubes, requireTubes;
-  int TubeRequireCount =
-      0;  ///< The tubes that held liquid as the level was built; the win asks only that each be sorted or empty.
+  /// The tubes that held liquid as the level was built. The win asks instead that every tube be sorted or empty.
+  int TubeRequireCount = 0;
   engine::Ref<Tube> selectTube;         ///< The source of the coming pour, or of the last one.
   engine::Ref<Tube> currentSelectTube;  ///< Set while a selection waits for its second tap.
   int stepTut = 0;

@@ -41,10 +41,10 @@ class Daily : public GameTest {
     server->setHandler([reply](const auto&) { return reply; });
   }
 
-  /// Into a daily level that three pours win.
-  void enter(const std::string& acceptedName = {}) {
+  /// Into a daily level, by default one that three pours win.
+  void enter(const std::string& acceptedName = {}, const Tubes& tubes = {{1, 1, 1, 2}, {2, 2, 2, 1}, {}, {}}) {
     LevelData level;
-    for (const Slots& slots : Tubes{{1, 1, 1, 2}, {2, 2, 2, 1}, {}, {}}) level.data.push_back({slots});
+    for (const Slots& slots : tubes) level.data.push_back({slots});
     platform::writeFile(data / "Level_2_Daily/Level_1.txt", levelFileText(level));
     prepareDaily(*this, acceptedName);
     boot();
@@ -529,6 +529,36 @@ TEST_F(Daily, BackDuringTheResultKeepsTheRankingOffTheNormalLevelAndKeepsThePlac
   tap("buttonShowRank");
   watchRanking();
   EXPECT_EQ(row(1).txtName->text, "Robin");
+}
+
+// The last pour comes a long way, and back is tapped once it has sorted the board.
+TEST_F(Daily, BackAsTheLastPourSortsTheBoardLetsTheRunEnd) {
+  enter("Robin", {{2, 2, 2, 1}, {1, 1, 1, 2}, {3, 3, 3, 3}, {4, 4, 4, 4}, {5, 5, 5, 5}, {}});
+  pour(*this, 1, 5);
+  pour(*this, 0, 1);
+  startPour(*this, 0, 5);
+  ASSERT_TRUE(runUntil([] { return isSorted(shownTubes()[5]); }));
+  ASSERT_TRUE(viewBoard().busy);
+  tap("buttonBack");
+  watchRanking();
+  EXPECT_EQ(log.count("Push done"), 1);
+}
+
+// Only a tube that a pour completes earns its points, whichever check finds it complete first.
+TEST_F(Daily, ATubeSortedFromTheStartEarnsNoPoints) {
+  serve(replyWith(leaderboardPage(37, 45'000, 1000)));
+  enter("Robin", {{3, 3, 3, 3}, {1, 1, 1, 2}, {2, 2, 2, 1}, {}, {}});
+  pour(*this, 1, 3);
+  EXPECT_EQ(PrefsUtils::Timers(), 0);
+  pour(*this, 2, 1);
+  pour(*this, 3, 2);
+  watchRanking();
+  EXPECT_EQ(PrefsUtils::Timers(), 2000);
+  const std::vector<LoopbackServer::Request> requests = server->requests();
+  const auto submitted = std::ranges::find_if(
+      requests, [](const LoopbackServer::Request& request) { return request.target.starts_with("/api/savedata"); });
+  ASSERT_NE(submitted, requests.end());
+  EXPECT_THAT(submitted->target, testing::HasSubstr(fmt::format("&time_completed=2000&point={}", kShortWinPoints)));
 }
 
 TEST_F(Daily, TheFourthWinShowsAnInterstitialAndTheMusicComesBack) {

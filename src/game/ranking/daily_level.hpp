@@ -58,7 +58,9 @@ class DailyLevel : public engine::Component {
 
  private:
   void openRanking();
+  void loadNormalLevel();
   void leave();
+  void replay();
 
   void submit() const;
   int takePlace();

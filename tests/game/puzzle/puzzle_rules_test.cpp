@@ -82,13 +82,14 @@ TEST(LevelGeneratorTest, GivesTheCheckLevelAndTheDifficultyCurve) {
 
 TEST(LevelFileTest, ReadsWhatItWritesAndRefusesWhatCannotBePlayed) {
   const std::string text =
-      R"({"requireData":[{"_items":[3,3,3,3]}],"data":[{"_items":[1,15,1,2]},{"_items":[0,0,0,0]}]})";
+      R"({"requireData":[{"_items":[3,3,3,3]}],"data":[{"_items":[1,15,1,15]},{"_items":[15,1,15,1]},{"_items":[0,0,0,0]}]})";
   EXPECT_EQ(levelFileText(parseLevel(text).value()), text);
   for (const char* bad :
        {"", "[]", "{}", R"({"data":[]})", R"({"data":[7]})", R"({"data":[{"_items":[0,0,0,0]}]})",
         R"({"data":[{"_items":[1,1,1]}]})", R"({"data":[{"_items":[1,1,1,16]}]})",
-        R"({"data":[{"_items":[1,1,1,-1]}]})", R"({"data":[{"_items":[1,1,1,"1"]}]})",
-        R"({"data":[{"_items":[1,1,1,4294967297]}]})", R"({"data":[{"_items":[1,1,1,18446744073709551615]}]})"}) {
+        R"({"data":[{"_items":[1,1,1,-1]}]})", R"({"data":[{"_items":[1,1,1,0]},{"_items":[2,2,2,2]}]})",
+        R"({"data":[{"_items":[1,1,1,"1"]}]})", R"({"data":[{"_items":[1,1,1,4294967297]}]})",
+        R"({"data":[{"_items":[1,1,1,18446744073709551615]}]})"}) {
     EXPECT_FALSE(parseLevel(bad)) << bad;
   }
 }

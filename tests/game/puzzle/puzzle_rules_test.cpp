@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <numeric>
+#include <set>
 
 #include "game/puzzle/board_layout.hpp"
 #include "game/puzzle/check_level_valid.hpp"
@@ -196,6 +199,51 @@ TEST(SolverTest, ItsPoursAreLegalAndItEndsOnALevelThatHasNoSolution) {
   }
   EXPECT_EQ(std::ranges::count_if(tubes, isSorted, &Data::_items), 12);
   EXPECT_FALSE(CheckLevelValid::TestLevelValid(LevelGenerator::levelNumbered(657).data));
+}
+
+TEST(SolverTest, ListsEveryPourThatItsPourTestAllowsAndNoOther) {
+  const auto allowed = [](const std::vector<Data>& tubes) {
+    std::set<std::array<int, 5>> pours;
+    for (int source = 0; source < std::ssize(tubes); ++source) {
+      for (int target = 0; target < std::ssize(tubes); ++target) {
+        const auto step = CheckLevelValid::checkPourTo(tubes[source]._items, tubes[target]._items);
+        if (step && source != target) {
+          pours.insert({step->idxlayerPour, step->countlayerPour, step->idxlayerGlassPoured, source, target});
+        }
+      }
+    }
+    return pours;
+  };
+  const auto listed = [](const std::vector<Data>& tubes, int p1, int p2) {
+    std::set<std::array<int, 5>> pours;
+    for (const auto& step : CheckLevelValid::getlistMoveAble(tubes, p1, p2)) {
+      EXPECT_TRUE(
+          pours.insert({step.idxlayerPour, step.countlayerPour, step.idxlayerGlassPoured, step.idxPour, step.idxPoured})
+              .second);
+    }
+    return pours;
+  };
+
+  // Runs of each length, complete, single-coloured and empty tubes, and a gap that a file may hold.
+  std::vector<Data> tubes =
+      level({{1, 1, 2, 0}, {2, 2, 0, 0}, {}, {1, 3, 3, 3}, {3, 1, 1, 0}, {4, 4, 4, 4}, {5, 0, 5, 0}});
+  EXPECT_EQ(listed(tubes, -1, -1), allowed(tubes));
+  EXPECT_EQ(listed(tubes, 4, 1), allowed(tubes));
+  tubes = LevelGenerator::levelNumbered(101).data;
+  for (const auto& step : CheckLevelValid::solve(tubes)) {
+    ASSERT_EQ(listed(tubes, step.idxPour, step.idxPoured), allowed(tubes));
+    Slots &source = tubes[step.idxPour]._items, &target = tubes[step.idxPoured]._items;
+    transfer(topRun(source), source, target);
+  }
+}
+
+TEST(SolverTest, StopsAtItsBudgetOfPositions) {
+  const std::vector<Data> tubes = LevelGenerator::levelNumbered(101).data;
+  const std::size_t needed = CheckLevelValid::positionsSearched(tubes);
+  EXPECT_GT(needed, 1u);
+  EXPECT_TRUE(CheckLevelValid::solve(tubes, needed - 1).empty());
+  EXPECT_EQ(CheckLevelValid::solve(tubes, needed).size(), CheckLevelValid::solve(tubes).size());
+  EXPECT_EQ(CheckLevelValid::positionsSearched(tubes, needed - 1), needed - 1);
 }
 
 TEST(GenerateLevelTest, EverySizeKeepsFourUnitsOfEachColour) {

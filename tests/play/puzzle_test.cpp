@@ -434,6 +434,20 @@ TEST_F(PuzzleTest, EveryLevelThatThePlansServeCanBeSolved) {
   }
 }
 
+TEST_F(PuzzleTest, ALevelWhoseFirstDealHadNoSolutionIsWonByTapsInBothModes) {
+  for (const char* classic : {"Level2", "CurrentLevel2"}) setPref(classic, 1467);
+  enter(1467);
+  winLevel(*this);
+  EXPECT_EQ(PrefsUtils::Level1(), 1468);
+
+  stop();
+  boot();
+  enterLevel(*this, "_classic");
+  ASSERT_TRUE(shows("Level 1467"));
+  winLevel(*this);
+  EXPECT_EQ(PrefsUtils::Level(), 1468);
+}
+
 TEST_F(PuzzleTest, ThePlanChoosesTheSourceAndWhatIsBrokenGivesWay) {
   const Tubes file{{1, 2, 0, 0}, {2, 1, 0, 0}, {3, 0, 0, 0}};
   writeLevel("Level_0_SN/Level_9.txt", file);

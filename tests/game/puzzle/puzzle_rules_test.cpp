@@ -102,8 +102,9 @@ TEST(LevelGeneratorTest, KeepsEveryDealThatCanBeSolvedAndDealsTheOthersAgain) {
       {2346, 0x7946bf32647f4f5b}, {3000, 0x21d6ce824a3a083d}, {4500, 0x8728bdc8c89e42ab}, {5619, 0x7dbba384f25ae55d},
       {6000, 0x3166d0d8163c71f5},
   };
-  for (const auto& [number, print] : kept)
+  for (const auto& [number, print] : kept) {
     EXPECT_EQ(fingerprint(LevelGenerator::levelNumbered(number)), print) << number;
+  }
 
   // Its first deal has no solution at all. The second is the same on every machine.
   const LevelData first = LevelGenerator::SimpleGenerateLevel(1466, 12), served = LevelGenerator::levelNumbered(1467);

@@ -409,18 +409,42 @@ TEST_F(PuzzleTest, TheDailyClockCostsATubeItsPoints) {
   }
 }
 
-TEST_F(PuzzleTest, EveryLevelThatTheBuiltInPlanServesCanBeSolved) {
+TEST_F(PuzzleTest, EveryLevelThatThePlansServeCanBeSolved) {
   boot();
-  for (int level = 1; level <= 1000; ++level) {
+  const auto solved = [this](int level) {
     board().LoadLevelData(level);
-    EXPECT_FALSE(CheckLevelValid::solve(board().leveData.data).empty()) << level;
+    return !CheckLevelValid::solve(board().leveData.data).empty();
+  };
+  // The built-in plan serves the shuffled files, which are mostly generated, up to 1000, and the generator beyond.
+  // Both modes are dealt the same, and the classic one allows every pour that the newer one does.
+  for (const bool newer : {true, false}) {
+    PrefsUtils::checkmode.set(newer);
+    for (int level = 1; level <= 6000; ++level) EXPECT_TRUE(solved(level)) << level << (newer ? "" : " classic");
   }
+  PrefsUtils::levelConfig.set(R"({"levelType":1})");
+  for (int level = 4; level <= 1000; ++level) EXPECT_TRUE(solved(level)) << level << " generated";
+
+  // From 4 on the daily level is dealt as the others are.
   PrefsUtils::IsPlayDailyLevel.set(true);
   for (int level = 1; level <= 3; ++level) {
     board().LoadLevelData(level);
     EXPECT_GT(board().leveData.data.size(), 5u) << "the daily files are larger than the first levels";
     EXPECT_FALSE(CheckLevelValid::solve(board().leveData.data).empty()) << level;
   }
+}
+
+TEST_F(PuzzleTest, ALevelWhoseFirstDealHadNoSolutionIsWonByTapsInBothModes) {
+  for (const char* classic : {"Level2", "CurrentLevel2"}) setPref(classic, 1467);
+  enter(1467);
+  winLevel(*this);
+  EXPECT_EQ(PrefsUtils::Level1(), 1468);
+
+  stop();
+  boot();
+  enterLevel(*this, "_classic");
+  ASSERT_TRUE(shows("Level 1467"));
+  winLevel(*this);
+  EXPECT_EQ(PrefsUtils::Level(), 1468);
 }
 
 TEST_F(PuzzleTest, ThePlanChoosesTheSourceAndWhatIsBrokenGivesWay) {

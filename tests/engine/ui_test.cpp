@@ -100,6 +100,22 @@ TEST_F(UiTest, ATextFieldKeepsTheKeyboardToItself) {
   EXPECT_TRUE(Input::keyDown('n'));
 }
 
+TEST_F(UiTest, PastingTypesTheClipboardIntoTheFocusedFieldWithItsLimits) {
+  auto& field = ui::group(root, "field").add<ui::TextField>();
+  field.maxLength = 6;
+  field.setText("ab");
+  sandbox().device.clipboard = "c\td\r\n€😀xyz";
+  world().send(platform::KeyEvent{platform::Key::Paste});
+  frame();
+  EXPECT_EQ(field.text(), "abcd€😀");
+
+  field.setText("");
+  field.object().hide();
+  world().send(platform::KeyEvent{platform::Key::Paste});
+  frame();
+  EXPECT_EQ(field.text(), "");
+}
+
 /// Where a one-line label's text lies across the screen, in pixels.
 std::pair<float, float> textSpan(const ui::Label& label) {
   const Rect box = label.screenRect();

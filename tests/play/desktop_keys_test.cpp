@@ -115,7 +115,21 @@ class NameField : public GameTest {
   }
 };
 
-TEST_F(NameField, APastedNameIsTypedWithTheFieldsLimitsAndIsTheOneSent) {
+TEST_F(NameField, ALongNameShowsItsEndAndTheCaretInsideTheField) {
+  engine::ui::TextField& field = openNamePanel();
+  driver().type(std::string(56, 'W'));
+  run(0.1);
+  EXPECT_EQ(field.text(), std::string(48, 'W'));
+  const engine::Rect box = field.object().widget()->screenRect(), caret = field.caret->screenRect();
+  const engine::ui::Label& text = *field.label;
+  const float end = text.screenRect().x + text.caretPosition(0) * text.screenRect().width / text.rect().width;
+  EXPECT_GT(text.textWidth(), text.rect().width);
+  EXPECT_TRUE(box.contains(caret.low()) && box.contains(caret.high()))
+      << caret.x << " in " << box.x << "+" << box.width;
+  EXPECT_TRUE(box.contains({end, box.center().y})) << end << " in " << box.x << "+" << box.width;
+}
+
+TEST_F(NameField, APastedNameIsTypedWithTheFieldsLimitsAndIsTheOneStored) {
   engine::ui::TextField& field = openNamePanel();
   driver().type("Ab");
   sandbox().device.clipboard = "Robin\n" + std::string(60, 'x');

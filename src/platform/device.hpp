@@ -20,6 +20,8 @@ class Device {
   virtual std::string operatingSystem() const = 0;
   /// Opens an http, https or store address outside the game. Anything else is refused with false.
   virtual bool openUrl(const std::string& url) = 0;
+  /// The text that the player has copied, in UTF-8; empty when there is none. Main thread only.
+  virtual std::string clipboardText() const = 0;
 };
 
 /// Whether `Device::openUrl` takes this address.

@@ -18,8 +18,8 @@ struct WheelEvent {
   float notches = 0;
 };
 
-/// A key that prints is its lower-case character.
-enum class Key : int { Backspace = 8, Enter = 13, Escape = 27, Space = 32, Left = 256, Right, Up, Down };
+/// A key that prints is its lower-case character. Paste is what the desktop's paste keys ask for.
+enum class Key : int { Backspace = 8, Enter = 13, Escape = 27, Space = 32, Left = 256, Right, Up, Down, Paste };
 
 struct KeyEvent {
   Key key = Key::Space;

@@ -91,6 +91,11 @@ Button& roundButton(Object& parent, std::string name, std::string_view icon, Ton
   return made;
 }
 
+Button& wayBack(Button& button) {
+  button.wayBack = true;
+  return button;
+}
+
 Button& priceButton(Object& parent, std::string name, std::string price, const Placement& place) {
   return captionedButton(parent, std::move(name), std::move(price), Tone::Green, place, "ui/coin");
 }
@@ -199,7 +204,7 @@ Dialog dialog(Object& root, std::string title, Vec2 size, std::string closeName)
   Label& heading = ribbon(board, std::move(title), at(kTop, {0, -22}, {std::min(size.x - 110, 500.f), 116}));
   Button* close = nullptr;
   if (!closeName.empty()) {
-    close = &roundButton(board, std::move(closeName), "close", Tone::Red, at(kTopRight, {-22, -22}, {78, 84}));
+    close = &wayBack(roundButton(board, std::move(closeName), "close", Tone::Red, at(kTopRight, {-22, -22}, {78, 84})));
   }
   return {board, heading, close};
 }

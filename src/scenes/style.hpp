@@ -71,6 +71,8 @@ engine::ui::Button& linkButton(Object& parent, std::string name, std::string tex
 engine::ui::Label& captionOf(const engine::ui::Button& button);
 engine::ui::Image& iconOf(const engine::ui::Button& button);
 engine::ui::Image& faceOf(const engine::ui::Button& button);
+/// Marks the button as its screen's way back or its popup's close, which Escape presses.
+engine::ui::Button& wayBack(engine::ui::Button& button);
 /// On the top right corner of a button.
 engine::ui::Image& adBadge(Object& button);
 engine::ui::Label& countBadge(Object& button, std::string text);

@@ -100,6 +100,22 @@ TEST_F(UiTest, ATextFieldKeepsTheKeyboardToItself) {
   EXPECT_TRUE(Input::keyDown('n'));
 }
 
+TEST_F(UiTest, PastingTypesTheClipboardIntoTheFocusedFieldWithItsLimits) {
+  auto& field = ui::group(root, "field").add<ui::TextField>();
+  field.maxLength = 6;
+  field.setText("ab");
+  sandbox().device.clipboard = "c\td\r\n€😀xyz";
+  world().send(platform::KeyEvent{platform::Key::Paste});
+  frame();
+  EXPECT_EQ(field.text(), "abcd€😀");
+
+  field.setText("");
+  field.object().hide();
+  world().send(platform::KeyEvent{platform::Key::Paste});
+  frame();
+  EXPECT_EQ(field.text(), "");
+}
+
 /// Where a one-line label's text lies across the screen, in pixels.
 std::pair<float, float> textSpan(const ui::Label& label) {
   const Rect box = label.screenRect();
@@ -130,6 +146,59 @@ TEST_F(UiTest, AFieldsCaretStandsBeforeItsHintWhileEmptyAndThenAfterTheText) {
     EXPECT_GT(caret.x, textEnd) << "align " << int(align);
     EXPECT_LT(caret.x, textEnd + 3 * caret.width) << "align " << int(align);
   }
+}
+
+TEST_F(UiTest, WhileTypingALongNameTheFieldShowsItsEndAndTheCaretAndAtRestItsStart) {
+  Object& box = ui::group(root, "field", ui::at({0, 0}, {500, 96}));
+  auto& field = box.add<ui::TextField>();
+  field.maxLength = 48;
+  field.label = ui::label(box, "Text", "", {.size = 40}, ui::stretch(28, 8, 28, 8));
+  field.caret = ui::image(field.label->object(), "Caret", "", ui::at({0, 0}, {3, 44}));
+  const Rect room = field.label->screenRect();
+  const float pixelsPerUnit = room.width / field.label->rect().width;
+  // From the label's left, where the text ends in reading order.
+  const auto end = [&] { return room.x + field.label->caretPosition(0) * pixelsPerUnit; };
+
+  std::string hebrew;
+  for (int letter = 0; letter < 30; ++letter) hebrew += "ש";
+  for (const std::string& name : {std::string(56, 'W'), "שלום" + std::string(50, 'W'), hebrew}) {
+    field.focus();
+    field.setText("");
+    world().send(platform::TextEvent{name});
+    frame();
+    const Rect caret = field.caret->screenRect();
+    EXPECT_GE(caret.x, room.x) << name;
+    EXPECT_LE(caret.high().x, room.high().x) << name;
+    EXPECT_GE(end(), room.x) << name;
+    EXPECT_LE(end(), room.high().x) << name;
+    EXPECT_GT(field.label->textWidth(), field.label->rect().width) << name;
+  }
+
+  field.focus();
+  field.setText(std::string(56, 'W'));
+  frame();
+  const float endWhileTyping = end();
+  ui::group(root, "other").add<ui::TextField>();
+  frame();
+  EXPECT_LE(field.label->textWidth(), field.label->rect().width);
+  EXPECT_LT(end(), endWhileTyping);
+}
+
+TEST(TextLayout, EachRunReadsInItsOwnDirection) {
+  // What the glyphs show from the left, each run that reads from the right turned round.
+  const auto shown = [](const std::string& text) {
+    const ui::TextLayout layout({text, {}, 32});
+    std::u32string characters;
+    for (const Glyph& glyph : layout.lines.front().glyphs) {
+      characters += glyph.rightToLeft() ? std::u32string(glyph.text.rbegin(), glyph.text.rend()) : glyph.text;
+    }
+    return encodeUtf8(characters);
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {"Ab😀שלום", "Ab😀םולש"},     {"Level 31 (a)", "Level 31 (a)"}, {"a שלום עולם b", "a םלוע םולש b"},
+      {"שלום abc!", "!abc םולש"}, {"(שלום) 12", "12 (םולש)"},       {"مرحبا 123", "123 ابحرم"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(shown(text), expected) << text;
 }
 
 TEST(TextLayout, NeverLeavesItsRoom) {

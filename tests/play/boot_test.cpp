@@ -109,6 +109,7 @@ TEST_F(Boot, AForcedUpdateCannotBeGotPast) {
   for (int session = 0; session < 2; ++session) {
     restart();
     tap("onClickUpdate");
+    driver().pressKey(platform::Key::Escape);
     run(1);
     EXPECT_TRUE(shows("Last orders"));
     EXPECT_EQ(driver().controlNames(), "onClickUpdate");

@@ -59,9 +59,15 @@ void tap(Command& command) {
 }
 
 void key(Command& command) {
+  using platform::Key;
+  static const std::map<std::string, Key> kNamed = {
+      {"escape", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Backspace},
+      {"space", Key::Space},   {"left", Key::Left},   {"right", Key::Right},
+      {"up", Key::Up},         {"down", Key::Down},   {"paste", Key::Paste}};
   const std::string name = command.text(1);
-  if (name.size() != 1) throw std::invalid_argument("a key is one character");
-  command.driver.pressKey(static_cast<platform::Key>(name.front()));
+  if (const auto named = kNamed.find(name); named != kNamed.end()) return command.driver.pressKey(named->second);
+  if (name.size() != 1) throw std::invalid_argument("a key is one character or one of the named keys");
+  command.driver.pressKey(static_cast<Key>(name.front()));
 }
 
 void board(Command& command) {
@@ -112,6 +118,7 @@ const std::map<std::string, void (*)(Command&)> kCommands = {
     {"wheel", [](Command& c) { c.driver.wheel(c.position(1), static_cast<float>(c.number(3, -100, 100))); }},
     {"type", [](Command& c) { c.driver.type(c.text(1)); }},
     {"key", key},
+    {"clipboard", [](Command& c) { c.driver.sandbox().device.clipboard = c.text(1); }},
     {"board", board},
     {"get", get},
     {"calls", calls},

@@ -75,6 +75,21 @@ TEST(Playtest, AShotBeforeTheFirstWaitShowsTheFirstFrame) {
   EXPECT_GT(lit, 100) << "of " << (shot->width / 8) * (shot->height / 8) << " points";
 }
 
+TEST(Playtest, EscapeIsAKeyByName) {
+  const auto names = [](const Json& screen) {
+    std::vector<std::string> found;
+    for (const Json& control : screen["controls"]) found.push_back(control["name"]);
+    return found;
+  };
+  const std::vector<std::string> script = {R"(["tap", "menuBtn"])", R"(["wait", 1])", R"(["screen"])",
+                                           R"(["key", "escape"])",  R"(["wait", 1])", R"(["screen"])"};
+  const auto answers = play(script, {{}, /*render=*/false});
+  for (const Json& answer : answers) ASSERT_EQ(answer["ok"], true) << answer;
+  EXPECT_THAT(names(answers[2]), testing::Contains("closeButton"));
+  EXPECT_THAT(names(answers[5]),
+              testing::AllOf(testing::Not(testing::Contains("closeButton")), testing::Contains("menuBtn")));
+}
+
 TEST(Playtest, ABadCommandIsAnsweredWithAnError) {
   const std::vector<std::string> script = {"",
                                            "[]",
@@ -86,6 +101,8 @@ TEST(Playtest, ABadCommandIsAnsweredWithAnError) {
                                            R"(["tap", "nothing"])",
                                            R"(["tap", 1e99, 0])",
                                            R"(["type", "no field"])",
+                                           R"(["key", "esc"])",
+                                           R"(["clipboard", 1])",
                                            R"(["ads", "often"])",
                                            R"(["online", 1])",
                                            R"(["shot", "undrawn.png"])"};

@@ -55,10 +55,11 @@ class RandomPlayer {
 
   Action pickAction() {
     static constexpr std::pair<Action, int> kPercentages[] = {
-        {&RandomPlayer::tapControl, 60}, {&RandomPlayer::turnWheel, 1}, {&RandomPlayer::playWell, 10},
+        {&RandomPlayer::tapControl, 58}, {&RandomPlayer::turnWheel, 1}, {&RandomPlayer::playWell, 10},
         {&RandomPlayer::tapPoint, 8},    {&RandomPlayer::tapAgain, 5},  {&RandomPlayer::drag, 4},
         {&RandomPlayer::type, 3},        {&RandomPlayer::pause, 2},     {&RandomPlayer::switchNetwork, 2},
-        {&RandomPlayer::jumpClock, 2},   {&RandomPlayer::switchAds, 2}, {&RandomPlayer::restart, 1}};
+        {&RandomPlayer::jumpClock, 2},   {&RandomPlayer::switchAds, 2}, {&RandomPlayer::restart, 1},
+        {&RandomPlayer::pressKey, 2}};
     int draw = random_.range(0, 100);
     return std::ranges::find_if(kPercentages, [&](const auto& row) { return (draw -= row.second) < 0; })->first;
   }
@@ -95,6 +96,20 @@ class RandomPlayer {
 
   void tapPoint() { tap("a point", anyPoint()); }
 
+  /// Escape works the way back, and a paste types what was copied.
+  void pressKey() {
+    static const std::string kCopied[] = {"Ann\n", "שלום (12)!", "مرحبا", std::string(70, 'W')};
+    if (oneIn(3)) {
+      const std::string& copied = game_.sandbox().device.clipboard = pick(kCopied);
+      note("paste '{}'", copied);
+      game_.driver().pressKey(platform::Key::Paste);
+    } else {
+      note("press escape");
+      game_.driver().pressKey(platform::Key::Escape);
+    }
+    check();
+  }
+
   void tapAgain() { tap("again", lastTap_); }
 
   void drag() {
@@ -114,7 +129,8 @@ class RandomPlayer {
   }
 
   void type() {
-    static const std::string kTexts[] = {"", " ", "Ann", "Bo & \"Cy\"", "Вера", "🍹🍹", "a%00{}", std::string(300, 'W')};
+    static const std::string kTexts[] = {"",   " ",      "Ann",   "Bo & \"Cy\"", "Вера",
+                                         "🍹🍹", "a%00{}", "אב 1!", "(سلام)",      std::string(300, 'W')};
     if (!engine::findFirst<engine::ui::TextField>()) return;
     const std::string& text = pick(kTexts);
     note("type '{}'", text);

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/assets/bidi.hpp"
 #include "engine/assets/surface.hpp"
 #include "engine/utf8.hpp"
 #include "platform/fatal_error.hpp"
@@ -23,14 +24,12 @@ constexpr int kMeasureSize = 256;
 struct Script {
   char32_t first, last;
   const char* tag;
-  bool rightToLeft;
 };
 
 constexpr Script kJoiningScripts[] = {
-    {0x0590, 0x05FF, "Hebr", true},  {0x0600, 0x077F, "Arab", true},  {0x0900, 0x097F, "Deva", false},
-    {0x0980, 0x09FF, "Beng", false}, {0x0B80, 0x0BFF, "Taml", false}, {0x0C00, 0x0C7F, "Telu", false},
-    {0x0E00, 0x0E7F, "Thai", false}, {0x0E80, 0x0EFF, "Laoo", false}, {0x1000, 0x109F, "Mymr", false},
-    {0x1780, 0x17FF, "Khmr", false},
+    {0x0590, 0x05FF, "Hebr"}, {0x0600, 0x077F, "Arab"}, {0x0900, 0x097F, "Deva"}, {0x0980, 0x09FF, "Beng"},
+    {0x0B80, 0x0BFF, "Taml"}, {0x0C00, 0x0C7F, "Telu"}, {0x0E00, 0x0E7F, "Thai"}, {0x0E80, 0x0EFF, "Laoo"},
+    {0x1000, 0x109F, "Mymr"}, {0x1780, 0x17FF, "Khmr"},
 };
 
 const Script* joiningScript(char32_t code) {
@@ -51,17 +50,17 @@ struct FontFace {
   TTF_Font* font;
   int size = kMeasureSize;
 
-  TTF_Font* preparedFor(std::u32string_view text, int pixelsPerEm) {
+  TTF_Font* preparedFor(std::u32string_view text, int pixelsPerEm, bool rightToLeft) {
     if (std::exchange(size, pixelsPerEm) != pixelsPerEm) TTF_SetFontSize(font, size);
     const Script* script = joiningScript(text.front());
     TTF_SetFontScriptName(font, script ? script->tag : "Latn");
-    TTF_SetFontDirection(font, script && script->rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     return font;
   }
 
-  float measure(std::u32string_view text) {
+  float measure(std::u32string_view text, bool rightToLeft) {
     int width = 0;
-    preparedFor(text, kMeasureSize);
+    preparedFor(text, kMeasureSize, rightToLeft);
     if (text.size() == 1) {
       TTF_GlyphMetrics32(font, text.front(), nullptr, nullptr, nullptr, nullptr, &width);
     } else {
@@ -95,7 +94,7 @@ class FontLibrary {
     if (!main) throw platform::FatalError("missing asset: no font is installed (the game uses Quicksand)");
     FontFace* face = TTF_GlyphIsProvided32(main->font, code) ? main : match("Noto Sans", bold, code);
     known = {face ? face : main, std::u32string(1, face ? code : U'?')};
-    known.advance = known.face->measure(known.text);
+    known.advance = known.face->measure(known.text, false);
     return known;
   }
 
@@ -135,17 +134,14 @@ class FontLibrary {
   std::unordered_map<char32_t, Glyph> glyphs_[2];
 };
 
-/// The end of the run of `script` that starts at `at`. Words that read from the right stay together, to keep their
-/// order.
-std::size_t runEnd(std::u32string_view text, std::size_t at, const Script& script) {
+/// The end of the run of `script` that starts at `at`: its letters that follow at the same level.
+std::size_t runEnd(std::u32string_view text, const std::vector<std::uint8_t>& levels, std::size_t at,
+                   const Script& script) {
   constexpr std::size_t kLongestRun = 32;
-  std::size_t end = at;
-  for (std::size_t i = at; i < text.size() && i < at + kLongestRun; ++i) {
-    if (joiningScript(text[i]) == &script) {
-      end = i + 1;
-    } else if (text[i] != ' ' || !script.rightToLeft) {
-      break;
-    }
+  std::size_t end = at + 1;
+  while (end < text.size() && end < at + kLongestRun && joiningScript(text[end]) == &script &&
+         levels[end] == levels[at]) {
+    ++end;
   }
   return end;
 }
@@ -214,23 +210,27 @@ const std::shared_future<FontLibrary*>& opening() {
 
 void prepareFonts() { opening(); }
 
-std::vector<Glyph> shapeText(std::u32string_view text, bool bold) {
+ShapedText shapeParagraph(std::u32string_view text, bool bold) {
   FontLibrary& library = *opening().get();
-  std::vector<Glyph> glyphs;
+  const BidiLevels bidi = bidiLevels(text);
+  ShapedText shaped{{}, bidi.paragraph};
   for (std::size_t at = 0; at < text.size(); ++at) {
     if (isInvisible(text[at])) continue;
-    Glyph& glyph = glyphs.emplace_back(library.glyph(text[at], bold));
+    const std::uint8_t level = bidi.levels[at];
+    Glyph& glyph =
+        shaped.glyphs.emplace_back(library.glyph(level % 2 ? mirroredForRightToLeft(text[at]) : text[at], bold));
+    glyph.level = level;
     if (const Script* script = joiningScript(glyph.text.front())) {
-      glyph.text = text.substr(at, runEnd(text, at, *script) - at);
-      glyph.advance = glyph.face->measure(glyph.text);
+      glyph.text = text.substr(at, runEnd(text, bidi.levels, at, *script) - at);
+      glyph.advance = glyph.face->measure(glyph.text, glyph.shapedFromTheRight());
       at += glyph.text.size() - 1;
     }
   }
-  return glyphs;
+  return shaped;
 }
 
 GlyphInk inkOf(const Glyph& glyph, int pixelsPerEm, float thicken) {
-  TTF_Font* font = glyph.face->preparedFor(glyph.text, pixelsPerEm);
+  TTF_Font* font = glyph.face->preparedFor(glyph.text, pixelsPerEm, glyph.shapedFromTheRight());
   GlyphInk ink{takeSurface(TTF_RenderUTF8_Blended(font, encodeUtf8(glyph.text).c_str(), {255, 255, 255, 255}))};
   // The picture is moved to hold ink that reaches left of the pen or above the line.
   int left = 0, top = 0;

@@ -13,15 +13,27 @@ struct FontFace;
 /// What is drawn as one picture: a character, or a run of a script whose letters join. Lengths are in ems.
 struct Glyph {
   FontFace* face = nullptr;
-  std::u32string text;
+  std::u32string text;  ///< In reading order.
   float advance = 0;
+  std::uint8_t level = 0;  ///< Its bidirectional embedding level: odd where it reads from the right.
+
+  bool rightToLeft() const { return level % 2 != 0; }
+  /// Whether the font sets its text from the right. One character is the same either way, and the shaper would mirror
+  /// again a bracket that has been mirrored.
+  bool shapedFromTheRight() const { return rightToLeft() && text.size() > 1; }
 };
 
 /// Begins to open the fonts beside the main thread, for text that comes later.
 void prepareFonts();
 
-/// The glyphs of one line, each from the game's font or else from a system font that has it. Main thread only.
-std::vector<Glyph> shapeText(std::u32string_view text, bool bold);
+/// The glyphs of one paragraph in reading order, each from the game's font or else from a system font that has it,
+/// with its bidirectional level (and mirrored where a bracket reads from the right). Main thread only.
+struct ShapedText {
+  std::vector<Glyph> glyphs;
+  std::uint8_t level = 0;  ///< The paragraph's own.
+};
+ShapedText shapeParagraph(std::u32string_view text, bool bold);
+inline std::vector<Glyph> shapeText(std::u32string_view text, bool bold) { return shapeParagraph(text, bold).glyphs; }
 
 /// A glyph as the font draws it, with the box of its ink. `grown` makes its picture from that, on any thread.
 struct GlyphInk {

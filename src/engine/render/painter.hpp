@@ -38,6 +38,8 @@ class Painter {
   void begin(const View& view);
   /// Applies to all that follows.
   void setSurroundings(Color tint, const Rect& clip);
+  Color tint() const { return tint_; }
+  const Rect& clip() const { return clip_; }
 
   void mesh(const MeshStroke& stroke, const Mat4& world);
   void sprite(const SpriteStroke& stroke, const Mat4& world);

@@ -275,7 +275,7 @@ Picture PictureCache::spriteAt(const SpritePtr& sprite, int step, bool alone) {
 Picture PictureCache::glyph(const Glyph& glyph, float pixelsPerEm, bool outline) {
   const float largest = kLargestGlyph / std::max(1.3f, glyph.advance + 0.3f);
   const int size = static_cast<int>(std::min(pixelsAt(sizeStep(pixelsPerEm)), largest));
-  const std::tuple<const FontFace*, int, bool, std::u32string> key(glyph.face, size, outline, glyph.text);
+  const GlyphKey key(glyph.face, size, outline, glyph.shapedFromTheRight(), glyph.text);
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
     found->second.lastFrame = frame_;
     return found->second.picture;

@@ -115,7 +115,9 @@ class PictureCache {
   Picture white_;
   std::map<Key, Entry> entries_;
   std::vector<Job> jobs_, laterJobs_;
-  std::map<std::tuple<const FontFace*, int, bool, std::u32string>, Entry> glyphs_;
+  /// Face, pixels per em, outline, whether it is set from the right, and its text.
+  using GlyphKey = std::tuple<const FontFace*, int, bool, bool, std::u32string>;
+  std::map<GlyphKey, Entry> glyphs_;
   std::map<std::weak_ptr<const Sprite>, bool, std::owner_less<>> opaque_;
   unsigned frame_ = 0;
   std::optional<unsigned> emptiedAt_;

@@ -65,11 +65,20 @@ bool InputState::take(const platform::WheelEvent& event) {
 }
 
 bool InputState::take(const platform::KeyEvent& event) {
+  if (event.key == platform::Key::Escape) {
+    // Held and let go in one frame, the way back would not be seen to sink.
+    if (!event.down && widgetsActed_) return false;
+    if (event.down ? widgets_.pressWayBack() : widgets_.releaseWayBack()) {
+      widgetsActed_ = true;
+      return true;
+    }
+  }
   if (!event.down) {
     keysHeld.erase(event.key);
   } else if (ui::TextField* field = ui::TextField::focused()) {
     if (event.key == platform::Key::Backspace) guarded([field] { field->eraseLast(); });
     if (event.key == platform::Key::Enter) guarded([field] { field->onSubmit(); });
+    if (event.key == platform::Key::Paste) type(*field, host().device.clipboardText());
   } else if (keysHeld.insert(event.key).second) {
     keysDown.insert(event.key);
   }
@@ -77,8 +86,12 @@ bool InputState::take(const platform::KeyEvent& event) {
 }
 
 bool InputState::take(const platform::TextEvent& event) {
-  if (ui::TextField* field = ui::TextField::focused()) guarded([&] { field->setText(field->text() + event.text); });
+  if (ui::TextField* field = ui::TextField::focused()) type(*field, event.text);
   return true;
+}
+
+void InputState::type(ui::TextField& field, std::string_view text) {
+  guarded([&] { field.setText(field.text() + std::string(text)); });
 }
 
 void InputState::releaseAll() {

@@ -11,6 +11,9 @@ namespace engine::ui {
 class Button : public Component {
  public:
   bool sinks = true;
+  /// Its screen's way back or a popup's close: Escape presses it while it is the topmost such button that a finger
+  /// could reach.
+  bool wayBack = false;
 
   /// Adds to what a click does.
   void onClick(Action action) { actions_.push_back(std::move(action)); }

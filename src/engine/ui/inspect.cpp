@@ -1,5 +1,7 @@
 #include "engine/ui/inspect.hpp"
 
+#include <optional>
+
 #include "engine/scene/input.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_walk.hpp"
@@ -23,6 +25,16 @@ bool isControl(const Object& object) {
   return (button && button->running()) || (field && field->running());
 }
 
+/// A point at which a tap reaches the target, if one does.
+std::optional<Vec2> reachingPixel(const TapMap& map, const TapMap::Target& target) {
+  const Vec2 kTries[] = {{0.5f, 0.5f}, {0.5f, 0.85f}, {0.5f, 0.15f}, {0.15f, 0.5f}, {0.85f, 0.5f}, {0.03f, 0.5f}};
+  for (const Vec2 share : kTries) {
+    const Vec2 pixel = glm::round(target.area.low() + target.area.size() * share);
+    if (map.at(pixel) == target.widget) return pixel;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 TapMap::TapMap() {
@@ -39,19 +51,22 @@ Widget* TapMap::at(Vec2 pixel) const {
 }
 
 std::vector<Control> reachableControls() {
-  const Vec2 kTries[] = {{0.5f, 0.5f}, {0.5f, 0.85f}, {0.5f, 0.15f}, {0.15f, 0.5f}, {0.85f, 0.5f}, {0.03f, 0.5f}};
   const TapMap map;
   std::vector<Control> controls;
   for (const TapMap::Target& target : map.targets) {
     if (!isControl(target.widget->object())) continue;
-    for (const Vec2 share : kTries) {
-      const Vec2 pixel = glm::round(target.area.low() + target.area.size() * share);
-      if (map.at(pixel) != target.widget) continue;
-      controls.push_back({target.widget->object().name, pixel});
-      break;
-    }
+    if (const auto pixel = reachingPixel(map, target)) controls.push_back({target.widget->object().name, *pixel});
   }
   return controls;
+}
+
+Button* reachableWayBack() {
+  const TapMap map;
+  for (auto target = map.targets.rbegin(); target != map.targets.rend(); ++target) {
+    Button* button = target->widget->object().get<Button>();
+    if (button && button->wayBack && button->running() && reachingPixel(map, *target)) return button;
+  }
+  return nullptr;
 }
 
 std::vector<std::string> visibleTexts() {

@@ -32,6 +32,10 @@ struct Control {
 /// The buttons and text fields that a finger could work now.
 std::vector<Control> reachableControls();
 
+class Button;
+/// The topmost of the buttons marked `wayBack` that a finger could press now, if any.
+Button* reachableWayBack();
+
 /// The labels on the screen, in drawing order, less those under a widget that blocks the whole screen.
 std::vector<std::string> visibleTexts();
 

@@ -1,6 +1,7 @@
 #include "engine/ui/label.hpp"
 
 #include "engine/render/painter.hpp"
+#include "engine/ui/canvas_walk.hpp"
 #include "engine/ui/text_layout.hpp"
 
 namespace engine::ui {
@@ -9,38 +10,62 @@ namespace {
 // In ems.
 constexpr float kCapitalHeight = 0.7f;
 constexpr float kShadowDrop = 0.075f;
+/// What a line that slides keeps clear beyond its end, for the caret.
+constexpr float kCaretRoom = 0.3f;
 
 }  // namespace
 
 const TextLayout& Label::layout() const {
-  TextRequest request{text, rect().size(), style.size, style.wrap, style.bold};
+  TextRequest request{text, rect().size(), style.size, style.wrap, style.bold, !showsEnd};
   if (!layout_ || layout_->request != request) layout_ = std::make_shared<const TextLayout>(std::move(request));
   return *layout_;
 }
 
 float Label::textWidth() const { return layout().width(); }
 
+float Label::lineLeft(const TextLayout& fitted, std::size_t line) const {
+  const TextLayout::Line& shown = fitted.lines[line];
+  const float width = rect().width, length = shown.width() * fitted.size;
+  const float left = (width - length) * alignedShare(style.align);
+  if (!showsEnd || length <= width) return left;
+  // The end, and the room for the caret beyond it, slide just inside.
+  const float room = kCaretRoom * fitted.size;
+  const float end = left + shown.end * fitted.size;
+  return left + (shown.endsLeftwards ? std::max(end, room) : std::min(end, width - room)) - end;
+}
+
+float Label::caretPosition(float gap) const {
+  const TextLayout& fitted = layout();
+  if (fitted.lines.empty()) return 0;
+  const TextLayout::Line& last = fitted.lines.back();
+  return lineLeft(fitted, fitted.lines.size() - 1) + last.end * fitted.size + (last.endsLeftwards ? -gap : gap);
+}
+
 void Label::drawBlended(Painter& painter, const Mat4& world) const {
   if (text.empty()) return;
   const TextLayout& fitted = layout();
   const Rect room = rect();
   const float lineHeight = TextLayout::kLineHeight * fitted.size;
-  const float alignment = alignedShare(style.align);
   const float firstBaseline =
       room.center().y + (lineHeight * (float(fitted.lines.size()) - 1) - kCapitalHeight * fitted.size) / 2;
+  // Only a line that runs on past the rectangle needs cutting off at its edges.
+  const Color tint = painter.tint();
+  const Rect clip = painter.clip();
+  if (showsEnd && textWidth() > room.width) painter.setSurroundings(tint, clip.clippedTo(boundsOf(room, world)));
 
   const auto drawLayer = [&](Color ink, float drop, bool outline) {
     if (ink.a <= 0) return;
     float baseline = firstBaseline - drop * fitted.size;
-    for (const TextLayout::Line& line : fitted.lines) {
-      const Vec2 pen(room.x + (room.width - line.width() * fitted.size) * alignment, baseline);
-      painter.text(line.glyphs, pen, fitted.size, outline, ink * color, world);
+    for (std::size_t line = 0; line < fitted.lines.size(); ++line) {
+      const Vec2 pen(room.x + lineLeft(fitted, line), baseline);
+      painter.text(fitted.lines[line].glyphs, pen, fitted.size, outline, ink * color, world);
       baseline -= lineHeight;
     }
   };
   drawLayer(style.shadow, kShadowDrop, style.outline.a > 0);
   drawLayer(style.outline, 0, true);
   drawLayer(style.color, 0, false);
+  painter.setSurroundings(tint, clip);
 }
 
 Label& label(Object& parent, std::string name, std::string text, const TextStyle& style, const Placement& placement) {

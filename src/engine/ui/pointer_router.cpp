@@ -53,12 +53,30 @@ void PointerRouter::cancel() {
   if (grip_ && grip_->button) grip_->button->setPressed(false);
   if (grip_ && grip_->list) grip_->list->release();
   grip_.reset();
+  if (const Ref<Button> button = std::exchange(wayBack_, nullptr)) button->setPressed(false);
 }
 
 bool PointerRouter::scroll(Vec2 pixel, float notches) {
   const Widget* widget = widgetAt(pixel);
   if (ScrollList* list = widget ? listAround(*widget) : nullptr) list->scrollTo(list->offset() - notches * kWheelStep);
   return widget != nullptr;
+}
+
+bool PointerRouter::pressWayBack() {
+  Button* button = reachableWayBack();
+  if (!button) return false;
+  if (wayBack_ && wayBack_ != button) wayBack_->setPressed(false);
+  wayBack_ = button;
+  button->setPressed(true);
+  return true;
+}
+
+bool PointerRouter::releaseWayBack() {
+  const Ref<Button> button = std::exchange(wayBack_, nullptr);
+  if (!button) return false;
+  button->setPressed(false);
+  if (reachableWayBack() == button.get()) button->click();
+  return true;
 }
 
 }  // namespace engine::ui

@@ -19,6 +19,10 @@ class PointerRouter {
   bool holdsFinger() const { return grip_.has_value(); }
   /// Whether a widget was under the wheel.
   bool scroll(Vec2 pixel, float notches);
+  /// Escape works the way back as a finger would: it sinks while the key is held and clicks as it is let go, if it is
+  /// still the way back then. Whether there was one.
+  bool pressWayBack();
+  bool releaseWayBack();
 
  private:
   struct Grip {
@@ -30,6 +34,7 @@ class PointerRouter {
   };
 
   std::optional<Grip> grip_;
+  Ref<Button> wayBack_;  ///< Held down by the key.
 };
 
 }  // namespace engine::ui

@@ -46,15 +46,21 @@ void TextField::onEnable() { focus(); }
 
 void TextField::onFrame() {
   const bool empty = text_.empty();
+  const bool typing = focused() == this;
   if (placeholder) placeholder->setActive(empty);
+  if (label) label->showsEnd = typing;
   if (!caret || !label) return;
   // At the end of no text, the caret would cut through the hint that is set there; it stands before its first letter.
-  const Label* hint = empty && placeholder ? placeholder->get<Label>() : nullptr;
-  const float anchor = alignedShare((hint ? hint : label.get())->style.align);
-  caret->anchorMin.x = caret->anchorMax.x = anchor;
-  caret->object().localPosition.x =
-      hint ? -hint->textWidth() * anchor - 2 * caret->size.x : label->textWidth() * (1 - anchor) + caret->size.x;
-  caret->alpha = focused() == this && std::fmod(Time::unscaledNow(), 1) < 0.6 ? 1 : 0;
+  if (const Label* hint = empty && placeholder ? placeholder->get<Label>() : nullptr) {
+    const float anchor = alignedShare(hint->style.align);
+    caret->anchorMin.x = caret->anchorMax.x = anchor;
+    caret->object().localPosition.x = -hint->textWidth() * anchor - 2 * caret->size.x;
+  } else {
+    // Where the next letter goes: after the last one read, which may read from the right.
+    caret->anchorMin.x = caret->anchorMax.x = 0;
+    caret->object().localPosition.x = label->caretPosition(caret->size.x);
+  }
+  caret->alpha = typing && std::fmod(Time::unscaledNow(), 1) < 0.6 ? 1 : 0;
 }
 
 void TextField::onDisable() {

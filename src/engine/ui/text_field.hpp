@@ -14,8 +14,10 @@ class TextField : public Component {
 
   Ref<Label> label;
   Ref<Object> placeholder;  ///< Shown while it is empty. A label here lies over the same box as `label`.
-  Ref<Widget> caret;        ///< A child of the label, kept at the end of the text, or in front of an empty one's hint.
-  int maxLength = 24;       ///< In characters.
+  /// A child of the label, kept after the text in reading order, or in front of an empty one's hint. While the field
+  /// has the keyboard, the label shows where the text ends even when it is too long.
+  Ref<Widget> caret;
+  int maxLength = 24;  ///< In characters.
   Action onChange, onSubmit;
 
   const std::string& text() const { return text_; }

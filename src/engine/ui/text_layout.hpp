@@ -12,16 +12,23 @@ struct TextRequest {
   Vec2 room{0};  ///< A side of 0 sets no limit.
   float size = 0;
   bool wrap = false, bold = true;
+  bool ellipsis = true;  ///< Without it, what is still too long at the smallest size runs on past its room.
 
   bool operator==(const TextRequest&) const = default;
 };
 
-/// Text broken into lines and fitted to its room.
+/// Text broken into lines, fitted to its room, and set from the left in the order in which it is read there: runs
+/// that read from the right turn round, by the bidirectional algorithm.
 struct TextLayout {
   static constexpr float kLineHeight = 1.22f;
 
   struct Line {
-    std::vector<Glyph> glyphs;
+    std::vector<Glyph> glyphs;  ///< From the left.
+    std::uint8_t level = 0;     ///< Its paragraph's bidirectional level.
+    /// In ems from its left, where its text ends in reading order, and whether the last glyph read reads leftwards.
+    float end = 0;
+    bool endsLeftwards = false;
+
     float width() const;  ///< In ems.
   };
 
@@ -32,6 +39,9 @@ struct TextLayout {
   TextRequest request;
   float size;
   std::vector<Line> lines;
+
+ private:
+  void fit();
 };
 
 }  // namespace engine::ui

@@ -6,6 +6,7 @@
 #include <net/if.h>
 #include <sys/utsname.h>
 
+#include <memory>
 #include <random>
 
 #include "platform/backend_addresses.hpp"
@@ -80,6 +81,11 @@ bool DesktopDevice::openUrl(const std::string& url) {
   if (isOpenableUrl(url) && SDL_OpenURL(url.c_str()) == 0) return true;
   log(LogLevel::Warning, "an address could not be opened");
   return false;
+}
+
+std::string DesktopDevice::clipboardText() const {
+  const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+  return text ? text.get() : "";
 }
 
 }  // namespace platform::desktop

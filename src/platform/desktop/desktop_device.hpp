@@ -19,6 +19,7 @@ class DesktopDevice final : public Device {
   std::string model() const override;
   std::string operatingSystem() const override;
   bool openUrl(const std::string& url) override;
+  std::string clipboardText() const override;
 
  private:
   std::filesystem::path dataFolder_;

@@ -28,7 +28,10 @@ WindowSize sizeThatFitsDesktop() {
   return {unit * 9, unit * 16};
 }
 
-std::optional<Key> keyOf(SDL_Keycode code) {
+std::optional<Key> keyOf(const SDL_Keysym& key) {
+  const SDL_Keycode code = key.sym;
+  const bool control = key.mod & KMOD_CTRL, shift = key.mod & KMOD_SHIFT;
+  if ((control && code == SDLK_v) || (shift && code == SDLK_INSERT) || code == SDLK_PASTE) return Key::Paste;
   switch (code) {
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;
@@ -143,7 +146,7 @@ void Window::translate(const SDL_Event& event, std::vector<InputEvent>& input) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       // Of held keys only the eraser repeats.
-      if (const auto key = keyOf(event.key.keysym.sym); key && (!event.key.repeat || key == Key::Backspace)) {
+      if (const auto key = keyOf(event.key.keysym); key && (!event.key.repeat || key == Key::Backspace)) {
         input.push_back(KeyEvent{*key, event.type == SDL_KEYDOWN});
       }
       break;

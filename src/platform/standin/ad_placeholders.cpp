@@ -117,7 +117,9 @@ Button& buildCard(Object& root, const AdPresenter::Card& card) {
   Object& safe = safeGroup(root);
   addAdMark(safe, at(kTopLeft, {66, -68}, {76, 46}));
   label(safe, "Source", card.format + " · " + card.network, soft(26, Align::Left), at(kTopLeft, {350, -68}, {460, 44}));
-  return addRoundButton(safe, "adClose", "icons/close", at(kTopRight, {-66, -70}, {88, 95}));
+  Button& close = addRoundButton(safe, "adClose", "icons/close", at(kTopRight, {-66, -70}, {88, 95}));
+  close.wayBack = true;
+  return close;
 }
 
 RewardMeter buildRewardMeter(Object& root) {
@@ -151,6 +153,7 @@ void buildBanner(Object& root, const Banner& banner) {
   Object& expansion = addPoster(root, banner, kStripHeight);
   Button& fold = addRoundButton(expansion, "adCollapse", "icons/chevron_down", at(kTopRight, {-56, -56}, {68, 74}));
   if (banner.edge == Banner::Edge::Top) fold.object().find("Icon")->rotate({0, 0, 180});
+  fold.wayBack = true;
   fold.onClick(expansion.owned([&expansion, collapsed = banner.collapsed] {
     expansion.hide();
     if (collapsed) collapsed();

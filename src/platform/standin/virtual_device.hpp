@@ -14,6 +14,7 @@ class VirtualDevice final : public Device {
 
   std::atomic<bool> online = true;
   int memory = 4096;
+  std::string clipboard;  ///< Main thread only.
 
   std::filesystem::path dataFolder() const override { return dataFolder_; }
   bool isOnline() const override { return online; }
@@ -21,6 +22,8 @@ class VirtualDevice final : public Device {
   std::string uniqueId() const override { return "0123456789abcdef0123456789abcdef"; }
   std::string model() const override { return "Virtual device"; }
   std::string operatingSystem() const override { return "Linux"; }
+
+  std::string clipboardText() const override { return clipboard; }
 
   bool openUrl(const std::string& url) override {
     if (!isOpenableUrl(url)) return false;

@@ -30,6 +30,7 @@ Poster addPoster(Object& root, std::string visitName, std::string closeName) {
   style::pill(safe, "Mark", "", "More from us", at(kTopLeft, {136, -70}, {224, 52}));
   Button& close = style::roundButton(safe, std::move(closeName), "close", style::Tone::Red,
                                      at(kTopRight, style::kTopRightSlot, {78, 84}));
+  style::wayBack(close);
   style::popIn(close.object());
   return {picture, visit, close};
 }

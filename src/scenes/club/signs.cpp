@@ -110,8 +110,8 @@ game::DancerController& addTipButtons(Object& parent, engine::Camera& camera, Ve
 
 Button& addExitButton(Object& club) {
   Object& hud = style::safeContent(addCanvas(&club, "ClubHud", style::kHudOrder).object());
-  return style::iconButton(hud, "BtnBack", "back", Tone::Purple,
-                           at(kTopLeft, style::kTopLeftSlot, style::kIconButtonSize));
+  return style::wayBack(style::iconButton(hud, "BtnBack", "back", Tone::Purple,
+                                          at(kTopLeft, style::kTopLeftSlot, style::kIconButtonSize)));
 }
 
 }  // namespace scenes::club

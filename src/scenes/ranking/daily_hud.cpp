@@ -85,8 +85,8 @@ void buildDailyLevel(MainScene& scene) {
   addTools(scene, daily, content);
   ranking::addNamePanels(daily);
   // Above the name panels, as the way out of them.
-  daily.buttonBack =
-      iconButton(safeContent(root), "buttonBack", "back", Tone::Purple, at(kTopLeft, kTopLeftSlot, kIconButtonSize));
+  daily.buttonBack = wayBack(
+      iconButton(safeContent(root), "buttonBack", "back", Tone::Purple, at(kTopLeft, kTopLeftSlot, kIconButtonSize)));
 
   ranking::addRankingScreen(daily);
   addHint(ui);

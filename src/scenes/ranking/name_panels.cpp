@@ -47,7 +47,8 @@ Object& addMessage(game::EnterName& names, std::string name, std::string title, 
   picture(board, "Picture", art, at(kTop, {0, -190}, {240, 180}));
   label(board, "Text", std::move(text), body(32), at(kTop, {0, -345}, {500, 100}));
   auto& message = root.add<game::EnterNewName>();
-  message.BtnOke = textButton(board, "BtnOke", "OK", Tone::Green, kConfirm);
+  // A message's only answer is its close.
+  message.BtnOke = wayBack(textButton(board, "BtnOke", "OK", Tone::Green, kConfirm));
   message.Entername = names.object();
   root.hide();
   return root;

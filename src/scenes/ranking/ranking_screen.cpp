@@ -55,7 +55,8 @@ game::PlayerInfomation& addPinnedRow(Object& parent) {
 }
 
 void addButtons(game::UIRanking& screen, Object& content, Object& column) {
-  screen.BtnBack = iconButton(content, "BtnBack", "back", Tone::Purple, at(kTopLeft, kTopLeftSlot, kIconButtonSize));
+  screen.BtnBack =
+      wayBack(iconButton(content, "BtnBack", "back", Tone::Purple, at(kTopLeft, kTopLeftSlot, kIconButtonSize)));
   const auto tab = [&column](const char* name, const char* caption, const char* icon, Tone tone, float x) -> Button& {
     return textButton(column, name, caption, tone, at(kTop, {x, -196}, {220, 76}), icon);
   };

@@ -40,7 +40,8 @@ void addDailyButton(game::UIManager& ui, Object& parent) {
 
 void addTopBar(MainScene& scene, Object& parent) {
   game::UIManager& ui = *scene.ui;
-  scene.backToRoom = iconButton(parent, "back", "home", Tone::Purple, at(kTopLeft, kTopLeftSlot, kIconButtonSize));
+  scene.backToRoom =
+      wayBack(iconButton(parent, "back", "home", Tone::Purple, at(kTopLeft, kTopLeftSlot, kIconButtonSize)));
   addDailyButton(ui, parent);
   const Placement title = at(kTop, {0, kTopLeftSlot.y + 5}, {256, 80});
   ui.level = label(parent, "level", "Level 1", heading(52), title);

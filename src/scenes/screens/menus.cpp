@@ -150,6 +150,8 @@ game::ClosePopup& screens::addNoConnectionPopup(bool retries) {
   ribbon(*popup.panel, "No connection", at(kTop, {0, -22}, {520, 116}));
   fillNotice(*popup.panel, "menu/offline", "Please check your internet connection and try again.");
   popup.BtnClose = textButton(*popup.panel, "BtnClose", retries ? "Try again" : "OK", Tone::Green, kMainAction);
+  // A retry is no way back, and there is no other.
+  popup.BtnClose->wayBack = !retries;
   return popup;
 }
 

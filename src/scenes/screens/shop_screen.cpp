@@ -110,7 +110,8 @@ void buildShop(MainScene& scene) {
   const auto [root, content] = addStage("Shop");
   root.find("Lights")->hide();  // The title hangs where they would.
   auto& shop = root.add<ShopUI>();
-  shop.btnBack = iconButton(content, "btnBack", "back", Tone::Purple, at(kTopLeft, kTopLeftSlot, kIconButtonSize));
+  shop.btnBack =
+      wayBack(iconButton(content, "btnBack", "back", Tone::Purple, at(kTopLeft, kTopLeftSlot, kIconButtonSize)));
   label(content, "Title", "Shop", heading(58), at(kTop, {0, kTopLeftSlot.y + 5}, {200, 80}));
 
   Object& board = addBoard(content);

@@ -127,7 +127,7 @@ void fillNoConnectionPopup(Object& root) {
   auto& notice = root.add<PopupNoConnectionCtr>();
   notice.title = dialog.title;
   notice.msgtxt = addMessage(dialog.panel, "", -380, 180);
-  addMainButton(dialog.panel, "OkBtn", "OK").onClick(root.owned(&Object::hide));
+  style::wayBack(addMainButton(dialog.panel, "OkBtn", "OK")).onClick(root.owned(&Object::hide));
 }
 
 }  // namespace

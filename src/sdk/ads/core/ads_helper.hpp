@@ -183,6 +183,8 @@ class AdsHelper : public engine::Component {
  private:
   void initLists();
   engine::Routine loadStart();
+  /// Takes the stored starts of ad-free spans that lie ahead, as the clock has gone back since, as now.
+  static void settleStoredStarts();
 
   std::unique_ptr<AdNetworks> networks_;
   std::unique_ptr<BannerAds> banners_;

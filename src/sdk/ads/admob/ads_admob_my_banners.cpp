@@ -268,9 +268,8 @@ void AdsAdmobMy::giveUpBanner(AdFormat format, AdPlacementBanner& record) {
 
   const bool wanted = record.isShow;  // Hiding clears it.
   advhelper->hideBannerCollapse(false);
-  if (!wanted) return;
-  advhelper->showBanner(record.getPlacement, static_cast<AD_BANNER_POS>(record.posBanner), advhelper->bnOrien, false,
-                        bnClWidth, bnClDxCenter);
+  // The facade knows whether the game still waits for this banner, and which normal banner it named to replace it.
+  if (wanted) advhelper->onBannerCollapseFail(record.getPlacement);
 }
 
 void AdsAdmobMy::onCollapsibleOpened() {

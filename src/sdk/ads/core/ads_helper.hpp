@@ -149,6 +149,9 @@ class AdsHelper : public engine::Component {
   void hideBannerRect();
   void onBannerLoadOk(int adsType);
   void onBannerLoadFail(int adsType);
+  /// An adapter's collapsible banner for this placement has failed on its last rung. Whether a normal banner takes its
+  /// place is the facade's to say.
+  void onBannerCollapseFail(const std::string& placement);
   void onGetBanner(int adType, const engine::Rect& r);
   /// From density-independent units to pixels.
   static float getBannerSize(int bannersize);

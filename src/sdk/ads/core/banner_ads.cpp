@@ -198,7 +198,7 @@ bool BannerAds::showBannerCollapse(BannerRequest request, const std::string& bnP
   rule->timeShow = second;
   ++rule->countshow;
   bnIsCl = true;
-  const auto show = std::make_shared<const CollapsibleShow>(substitute);
+  const auto show = std::make_shared<const CollapsibleShow>(request.placement, substitute);
   awaited_ = show;
   const bool isUp = ads_.adsAdmobMy->showCollapseBanner(
       request.placement, bnPlReplace, static_cast<int>(request.position), static_cast<int>(request.width),
@@ -214,10 +214,15 @@ bool BannerAds::showBannerCollapse(BannerRequest request, const std::string& bnP
 void BannerAds::onCollapsibleState(const CollapsibleShow& show, AD_State state) {
   // A normal request since then leaves the collapsible banner unwanted.
   if (state == AD_LOAD_OK) return bnIsCl ? hideNormal(false) : ads_.hideBannerCollapse();
-  // Its stand-in becomes the banner wanted, once, unless the game has since hidden the banners or asked for another.
-  if (state != AD_LOAD_FAIL || awaited_.get() != &show) return;
+  if (state == AD_LOAD_FAIL) onCollapsibleFailed(show.placement);
+}
+
+// Its stand-in becomes the banner wanted, once, unless the game has since hidden the banners or asked for another.
+void BannerAds::onCollapsibleFailed(const std::string& placement) {
+  if (!awaited_ || awaited_->placement != placement) return;
+  const BannerRequest substitute = awaited_->substitute;
   awaited_.reset();
-  showBanner(show.substitute);
+  showBanner(substitute);
 }
 
 void BannerAds::loadBannerCollapse(const std::string& name, int dfFlagShow, int lvShow) {

@@ -9,6 +9,7 @@ namespace test {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 constexpr int kLevel = 7;
 
@@ -175,6 +176,30 @@ TEST_F(AdsAndTheClock, ARewardedAdComesAfterItsSpacingWhereverTheClockIsSet) {
     run(6);  // Through the loading screen, and past the spacing after this ad.
     EXPECT_EQ(prefs().getInt("Level"), level + 1) << jump;
   }
+}
+
+class AdsOffline : public GameTest {};
+
+// No network fills an ad offline, and the game goes on without them until it is online again.
+TEST_F(AdsOffline, NoAdFillsUntilTheDeviceIsOnline) {
+  prepareLevel(*this, kLevel);
+  setPref("IsShowRate", 0);
+  start();
+  setOnline(false);
+  boot();
+  clock().jump(60);
+  enterLevel(*this);
+  run(3);
+  EXPECT_FALSE(shows("Placeholder banner"));
+  tap("btn_AddTube");
+  EXPECT_FALSE(runUntil([this] { return has("adClose"); }, 3));
+  EXPECT_THAT(events(), Not(Contains("show_ads_full")));
+  EXPECT_THAT(events(), Not(Contains("show_ads_reward")));
+
+  setOnline(true);
+  EXPECT_TRUE(runUntil([this] { return shows("Placeholder banner"); }, 45));
+  waitAndTap("btn_AddTube");
+  EXPECT_TRUE(runUntil([this] { return has("adClose"); }, 3));
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 
 #include "play/game_test.hpp"
 #include "play/puzzle_player.hpp"
+#include "sdk/ads/core/ads_helper.hpp"
 
 namespace test {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 constexpr int kLevel = 7;
 
@@ -145,6 +147,60 @@ TEST_P(Ads, InterstitialAfterAWin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Ads, testing::ValuesIn(kNetworks), testing::PrintToStringParamName());
+
+// The end of summer time or a trip west sets the clock back an hour; the player may set it either way.
+class AdsAndTheClock : public GameTest {};
+
+TEST_F(AdsAndTheClock, ARewardedAdComesAfterItsSpacingWhereverTheClockIsSet) {
+  prepareLevel(*this, kLevel);
+  for (const char* key : {"IsShowRate", "cf_open_ad_showat", "cf_full2TypeShow"}) setPref(key, 0);
+  boot();
+  clock().jump(60);
+  enterLevel(*this);
+  run(3);
+
+  const auto watch = [this](std::string_view button) {
+    waitAndTap(button);
+    ASSERT_TRUE(runUntil([this] { return has("adClose"); }, 3)) << button;
+    run(3.5);
+    tap("adClose");
+    run(0.5);
+  };
+  for (const double jump : {-3600.0, 3600.0}) {
+    watch("btn_AddTube");
+    clock().jump(jump);
+    run(10);
+    EXPECT_TRUE(zuvizi::sdk::AdsHelper::Instance->isGift4Show("skip", true)) << jump;
+    const int level = prefs().getInt("Level");
+    watch("skipBtn");
+    run(6);  // Through the loading screen, and past the spacing after this ad.
+    EXPECT_EQ(prefs().getInt("Level"), level + 1) << jump;
+  }
+}
+
+class AdsOffline : public GameTest {};
+
+// No network fills an ad offline, and the game goes on without them until it is online again.
+TEST_F(AdsOffline, NoAdFillsUntilTheDeviceIsOnline) {
+  prepareLevel(*this, kLevel);
+  setPref("IsShowRate", 0);
+  start();
+  setOnline(false);
+  boot();
+  clock().jump(60);
+  enterLevel(*this);
+  run(3);
+  EXPECT_FALSE(shows("Placeholder banner"));
+  tap("btn_AddTube");
+  EXPECT_FALSE(runUntil([this] { return has("adClose"); }, 3));
+  EXPECT_THAT(events(), Not(Contains("show_ads_full")));
+  EXPECT_THAT(events(), Not(Contains("show_ads_reward")));
+
+  setOnline(true);
+  EXPECT_TRUE(runUntil([this] { return shows("Placeholder banner"); }, 45));
+  waitAndTap("btn_AddTube");
+  EXPECT_TRUE(runUntil([this] { return has("adClose"); }, 3));
+}
 
 }  // namespace
 }  // namespace test

@@ -41,7 +41,7 @@ AdInventory::Edge edgeOf(int pos) {
 }
 
 void AdInventory::load(const Slot& slot, const std::string& adsId, std::function<void()> arrived) {
-  const bool fills = hub_.adsMode != AdsMode::NoFill && !adsId.empty();
+  const bool fills = hub_.fills() && !adsId.empty();
   hub_.onMainThread(
       [=, self = shared_from_this()] {
         if (!fills) return self->report(slot, adsId, Kind::LoadFail, "No fill");

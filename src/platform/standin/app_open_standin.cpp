@@ -23,8 +23,7 @@ void AppOpenStandIn::configure(const Config& config) {
 }
 
 bool AppOpenStandIn::isLoaded() const {
-  const bool served = hub_.adsMode != AdsMode::NoFill && hub_.device.isOnline();
-  return served && !adsRemoved && !showing_ && readyAt_ && hub_.clock.steadySeconds() >= *readyAt_;
+  return hub_.fills() && !adsRemoved && !showing_ && readyAt_ && hub_.clock.steadySeconds() >= *readyAt_;
 }
 
 void AppOpenStandIn::show(bool isFirst) {

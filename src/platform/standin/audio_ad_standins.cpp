@@ -23,13 +23,14 @@ class AudiomobStandIn final : public AudiomobSdk {
 
   void getAdAvailability(std::function<void(const std::string&)> answer) override {
     hub_.calls.record(kName, "getAdAvailability");
-    hub_.onMainThread([=, this] { answer(hub_.adsMode == AdsMode::NoFill ? "None" : "Available"); }, kAnswerSeconds);
+    hub_.onMainThread([=, this] { answer(hub_.fills() ? "Available" : "None"); }, kAnswerSeconds);
   }
 
   void requestAndPlayAd() override {
     hub_.calls.record(kName, "requestAndPlayAd");
     hub_.onMainThread([this] { raise(&Handlers::requestStarted); });
-    hub_.onMainThread([this, mode = hub_.adsMode.load()] { answer(mode); }, kAnswerSeconds);
+    const AdsMode mode = hub_.fills() ? hub_.adsMode.load() : AdsMode::NoFill;
+    hub_.onMainThread([this, mode] { answer(mode); }, kAnswerSeconds);
   }
 
  private:
@@ -156,7 +157,7 @@ class OdeeoStandIn final : public OdeeoSdk {
 
   void load(Unit& unit, double seconds) {
     later(unit, seconds, [this, &unit] {
-      unit.loaded = hub_.adsMode != AdsMode::NoFill;
+      unit.loaded = hub_.fills();
       if (!unit.loaded) load(unit, kRetrySeconds);
       unit.handlers.availabilityChanged(unit.loaded);
     });

@@ -38,6 +38,9 @@ class Hub {
   const Settings& settings;
   CallLog& calls;
   std::atomic<AdsMode> adsMode;
+  /// Whether an ad that is asked for now arrives: as no real network fills one offline, none does while the device is.
+  /// Every ad stand-in asks this, and only this.
+  bool fills() const { return adsMode != AdsMode::NoFill && device.isOnline(); }
   JavaStandIn java{*this};
   HttpRouter http;
   Sdks sdks;

@@ -69,7 +69,7 @@ class NativeAdStandIn final : public NativeAdSdk {
 
   void load(const std::string& unitId, Handlers handlers) override {
     hub_.calls.record(kSdkName, "loadNativeAd", {unitId});
-    const bool fills = hub_.adsMode != AdsMode::NoFill;
+    const bool fills = hub_.fills();
     hub_.onMainThread(
         [=, this] {
           if (fills && handlers.loaded) handlers.loaded(std::make_shared<PlaceholderNativeAd>(hub_, unitId, handlers));

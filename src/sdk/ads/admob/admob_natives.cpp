@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/scene/world.hpp"
+#include "sdk/ads/core/ad_clock.hpp"
 #include "sdk/ads/core/ads_native_object.hpp"
 #include "sdk/ads/core/ads_process_cb.hpp"
 #include "sdk/analytics/fir_helper.hpp"
@@ -69,7 +70,7 @@ void AdmobNatives::HandleNativeAdLoaded(const Loader& loader, platform::NativeAd
   if (AdPlacementNative* record = adapter_.getPlNt(loader.placement)) record->isLoading = false;
   ad->onPaid(owned([this](const platform::PaidValue& value) { reportNativeRevenue(adapter_.nativeId, value); }));
   const auto native = std::make_shared<AdsNativeAdmob>(AdsNativeAdmob{
-      .nativeAd = std::move(ad), .adUnitId = loader.unitId, .isLoaded = true, .tLoaded = SdkUtil::CurrentTimeMilis()});
+      .nativeAd = std::move(ad), .adUnitId = loader.unitId, .isLoaded = true, .tLoaded = ad_clock::now()});
 
   const Object4LoadNative waiting = takeWaiting(loader);
   AdsNativeObject* view = waiting.adNative.get();

@@ -3,6 +3,7 @@
 #include "engine/scene/time.hpp"
 #include "sdk/ads/admob/ads_admob_my.hpp"
 #include "sdk/ads/admob/ads_admob_my_bridge.hpp"
+#include "sdk/ads/core/ad_clock.hpp"
 #include "sdk/ads/core/ads_helper.hpp"
 #include "sdk/ads/core/ads_process_cb.hpp"
 #include "sdk/analytics/fir_helper.hpp"
@@ -16,8 +17,6 @@ using platform::AdFormat;
 constexpr float kReloadPauseSeconds = 0.1f;
 constexpr int kShortestTimerSeconds = 5;  ///< A configured time below it switches its timer off.
 constexpr const char* kPaidEvents[] = {"show_ads_bn_nm_0", "show_ads_bn_cl_0", "show_ads_bn_rect_0"};
-
-std::int64_t nowSeconds() { return SdkUtil::CurrentTimeMilis() / 1000; }
 
 /// Whether a running timer reached its limit in this frame.
 bool advance(float& timer, int limitSeconds) {
@@ -146,7 +145,7 @@ bool AdsAdmobMy::presentBanner(AdFormat format, AdPlacementBanner& record, int p
   }
   if (format != AdFormat::BannerRect) record.adECPM.idxCurrEcpm = 0;  // A rectangle keeps its place on the ladder.
   // An old ad stays on screen while a fresh one loads.
-  if (nowSeconds() - rung->timeShow >= advhelper->currConfig.timeReloadBanner) {
+  if (ad_clock::nowSeconds() - rung->timeShow >= advhelper->currConfig.timeReloadBanner) {
     start(waitLoadNextBanner(format, record));
   }
   cb(AD_SHOW);
@@ -228,7 +227,7 @@ void AdsAdmobMy::onBannerLoaded(AdFormat format, AdPlacementBanner& record) {
     rung->isLoaded = true;
     if (record.isShow) {
       record.isRealShow = true;
-      rung->timeShow = nowSeconds();
+      rung->timeShow = ad_clock::nowSeconds();
       banners(format).reloadTimer = 0;
     }
     if (record.isShow && collapsible) {
@@ -269,9 +268,8 @@ void AdsAdmobMy::giveUpBanner(AdFormat format, AdPlacementBanner& record) {
 
   const bool wanted = record.isShow;  // Hiding clears it.
   advhelper->hideBannerCollapse(false);
-  if (!wanted) return;
-  advhelper->showBanner(record.getPlacement, static_cast<AD_BANNER_POS>(record.posBanner), advhelper->bnOrien, false,
-                        bnClWidth, bnClDxCenter);
+  // The facade knows whether the game still waits for this banner, and which normal banner it named to replace it.
+  if (wanted) advhelper->onBannerCollapseFail(record.getPlacement);
 }
 
 void AdsAdmobMy::onCollapsibleOpened() {

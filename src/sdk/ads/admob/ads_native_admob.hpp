@@ -14,7 +14,7 @@ struct AdsNativeAdmob {
   std::string adUnitId;
   bool isLoaded = false;
   bool isLoading = false;
-  std::int64_t tLoaded = 0;  ///< UTC milliseconds.
+  std::int64_t tLoaded = 0;  ///< Milliseconds of the ads' clock (ad_clock.hpp).
 };
 using AdsNativeAdmobPtr = std::shared_ptr<AdsNativeAdmob>;
 

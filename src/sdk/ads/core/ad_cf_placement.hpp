@@ -18,7 +18,7 @@ struct AdCfPlacement {
   int typeAd = 0;
 
   // Counted as the game runs.
-  std::int64_t timeShow = 0;  ///< UTC seconds.
+  std::int64_t timeShow = 0;  ///< Seconds of the ads' clock (ad_clock.hpp).
   int lv4countShow = -1;
   int countshow = 0;
 };

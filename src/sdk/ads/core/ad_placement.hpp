@@ -15,7 +15,8 @@ namespace zuvizi::sdk {
 struct AdECPMItem {
   std::string adsId;
   bool isLoaded = false;
-  std::int64_t timeShow = 0, time4Count = 0, countTimeShow = 0;
+  std::int64_t timeShow = 0;  ///< When its ad loaded while it was wanted, in seconds of the ads' clock; 0 for never.
+  std::int64_t time4Count = 0, countTimeShow = 0;
 
   void coppyFrom(const AdECPMItem& other) { *this = other; }
 };

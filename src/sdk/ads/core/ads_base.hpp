@@ -40,6 +40,7 @@ class AdsBase : public engine::Component {
   std::string appId, bannerId, bannerCollapseId, nativeId, nativeFullId, fullId, giftId;
   bool isEnable = false;  ///< The facade leaves it out of every waterfall until `AdsAwake` sets this.
 
+  /// When each format last loaded, in milliseconds of the ads' clock (ad_clock.hpp).
   std::int64_t timeLoadBN = 0, timeLoadBNCollaspe = 0, timeLoadBNRect = 0, timeLoadFull = 0, timeLoadGift = 0;
   int bnWidth = 0, bnClWidth = 0;
   float bnRectWidth = 0;

@@ -55,6 +55,7 @@ void AdsHelper::onCreate() {
   currConfig.loadFromPlayerPrefs();
   setIsAdsShowing(false);
   fullScreen_->beginSession();
+  settleStoredStarts();
   if (isRemoveAds(0)) GameHelper::setRemoveAds4OpenAds(true);
 }
 

@@ -48,6 +48,15 @@ class AdsHelper : public engine::Component {
   int cfStatusRemoveAdsInterval = 1;
 
   // What the shell and the adapters read of the requests under way.
+  /// The full-screen requests whose ads are on the screen: 0 or 1, and never below 0, since `setIsAdsShowing` with
+  /// false floors it there. Up by one when a network takes a request's first ad (`whenShowFullOk` for an interstitial,
+  /// `offerGift` for a rewarded ad). A second ad takes the first one's place, one off and one on (`showFull2Circle`),
+  /// so that a pair counts once. Down by one when the request's last open ad ends (`finishOneAd`), when a forced close
+  /// fails the last ad (`failLastShow`), and when a request finds it above 0 more than 30 s after the last ad began and
+  /// writes that ad off (`isAnotherAdShowing`). The walks of `showFull` and `showGift` take one off as they begin,
+  /// which finds 0 there; the facade's creation sets 0. While it is above 0 no full-screen or app-open ad opens. A
+  /// request that was written off, or failed by a forced close, still takes one off when its ad ends: over another ad
+  /// that has opened since, that leaves the count at 0.
   int count4AdShowing = 0;
   bool isShowFulled = false;  ///< An interstitial has been shown in this run.
   int levelCurr4Full = 0, levelCurr4Gift = 0, level4ApplovinFull = 0, level4ApplovinGift = 0;
@@ -149,6 +158,9 @@ class AdsHelper : public engine::Component {
   void hideBannerRect();
   void onBannerLoadOk(int adsType);
   void onBannerLoadFail(int adsType);
+  /// An adapter's collapsible banner for this placement has failed on its last rung. Whether a normal banner takes its
+  /// place is the facade's to say.
+  void onBannerCollapseFail(const std::string& placement);
   void onGetBanner(int adType, const engine::Rect& r);
   /// From density-independent units to pixels.
   static float getBannerSize(int bannersize);
@@ -183,6 +195,8 @@ class AdsHelper : public engine::Component {
  private:
   void initLists();
   engine::Routine loadStart();
+  /// Takes the stored starts of ad-free spans that lie ahead, as the clock has gone back since, as now.
+  static void settleStoredStarts();
 
   std::unique_ptr<AdNetworks> networks_;
   std::unique_ptr<BannerAds> banners_;

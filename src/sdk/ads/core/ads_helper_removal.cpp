@@ -1,6 +1,7 @@
 #include "engine/engine.hpp"
 #include "engine/stored.hpp"
 #include "net/api/api_manager.hpp"
+#include "sdk/ads/core/ad_clock.hpp"
 #include "sdk/ads/core/ad_gates.hpp"
 #include "sdk/ads/core/ads_helper.hpp"
 #include "sdk/ads/core/rule_text.hpp"
@@ -24,8 +25,8 @@ constexpr float kExpiryCheckSeconds = 5;
 constexpr int kOnlineClockTries = 4;
 constexpr float kOnlineClockRetrySeconds = 60;
 
-std::int64_t localSecond() { return GameHelper::CurrentTimeMilisReal() / 1000; }
-std::int64_t localMinute() { return localSecond() / 60; }
+std::int64_t localSecond() { return ad_clock::nowSeconds(); }
+std::int64_t localMinute() { return ad_clock::nowMinutes(); }
 
 /// Gives the online minute.
 int takeOnlineClock(std::int64_t millis) {
@@ -79,7 +80,9 @@ void AdsHelper::onFrame() {
   time4CheckTimeRm += engine::Time::delta();
   if (time4CheckTimeRm < kExpiryCheckSeconds) return;
   time4CheckTimeRm = 0;
-  if (localSecond() - flagTimeRmAd >= timeRmAd) ResetAdsTime();
+  const std::int64_t sinceStart = ad_clock::sinceMark(kTimedStartSeconds, localSecond());
+  flagTimeRmAd = kTimedStartSeconds();
+  if (sinceStart >= timeRmAd) ResetAdsTime();
 }
 
 void AdsHelper::ResetAdsTime() {
@@ -119,8 +122,13 @@ bool AdsHelper::isRemoveAdsInterval() const {
       localMinute());
 }
 
+void AdsHelper::settleStoredStarts() {
+  ad_clock::sinceMark(kNoAdsStartMinute, localMinute());
+  ad_clock::sinceMark(kTimedStartSeconds, localSecond());
+}
+
 void AdsHelper::setStartTimeNoAds() { kNoAdsStartMinute.set(saturated(localMinute())); }
-bool AdsHelper::isNoAdsTime() const { return localMinute() - kNoAdsStartMinute() <= kNoAdsMinutes; }
+bool AdsHelper::isNoAdsTime() const { return ad_clock::sinceMark(kNoAdsStartMinute, localMinute()) <= kNoAdsMinutes; }
 
 bool AdsHelper::isDisableAds(int format) const {
   return format >= kBanners && format <= kRewarded && !(currConfig.maskAdsStatus & 1 << format);

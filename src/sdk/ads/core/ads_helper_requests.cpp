@@ -134,6 +134,7 @@ void AdsHelper::hideBannerRect() {
 
 void AdsHelper::onBannerLoadOk(int /*adsType*/) { banners_->onBannerLoadOk(); }
 void AdsHelper::onBannerLoadFail(int /*adsType*/) { banners_->onBannerLoadFail(); }
+void AdsHelper::onBannerCollapseFail(const std::string& placement) { banners_->onCollapsibleFailed(placement); }
 void AdsHelper::onGetBanner(int adType, const engine::Rect& r) { CBGetHighBanner()(adType, r); }
 float AdsHelper::getBannerSize(int bannersize) { return engine::Screen::dpi() * static_cast<float>(bannersize) / 160; }
 

@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "sdk/ads/admob/admob_natives.hpp"
 #include "sdk/ads/admob/ads_native_admob.hpp"
+#include "sdk/ads/core/ad_clock.hpp"
 #include "sdk/ads/core/ads_base.hpp"
 #include "sdk/ads/core/ads_helper.hpp"
 #include "sdk/ads/core/ads_native_object.hpp"
@@ -10,7 +11,6 @@
 #include "sdk/analytics/fir_helper.hpp"
 #include "sdk/platform/image_loader.hpp"
 #include "sdk/shell/sdk_manager.hpp"
-#include "sdk/shell/sdk_util.hpp"
 
 namespace zuvizi::sdk {
 namespace {
@@ -51,7 +51,7 @@ void AdsNativeWrapper::onEnable() {
   timeRefresh = std::max(timeRefresh, kShortestRefresh);
   timeRefreshWhenEnable = std::max(timeRefreshWhenEnable, kShortestRefreshWhenEnable);
   if (isStart && (!isLoaed || isOlderThan(timeRefreshWhenEnable))) {
-    if (isLoaed) tLoadAd = SdkUtil::CurrentTimeMilis();
+    if (isLoaed) tLoadAd = ad_clock::now();
     getAd();
   }
   showAds();
@@ -74,7 +74,7 @@ void AdsNativeWrapper::onFrame() {
   if (tCount4CheckRefresh < 1) return;
   tCount4CheckRefresh = 0;
   if (!isOlderThan(timeRefresh)) return;
-  tLoadAd = SdkUtil::CurrentTimeMilis();
+  tLoadAd = ad_clock::now();
   tCount4CheckRefresh = -1;
   isLoaed ? getAd() : getPromo();
 }
@@ -84,9 +84,7 @@ void AdsNativeWrapper::onDestroy() {
   checkRemoveLayer();
 }
 
-bool AdsNativeWrapper::isOlderThan(int seconds) const {
-  return SdkUtil::CurrentTimeMilis() - tLoadAd >= seconds * 1000LL;
-}
+bool AdsNativeWrapper::isOlderThan(int seconds) const { return ad_clock::now() - tLoadAd >= seconds * 1000LL; }
 
 bool AdsNativeWrapper::hideIfRuledOut() {
   AdsHelper* ads = AdsHelper::Instance.get();
@@ -124,7 +122,7 @@ void AdsNativeWrapper::getAd() {
 void AdsNativeWrapper::onNativeShown() {
   isShowZuVizi = false;
   isLoaed = true;
-  tLoadAd = SdkUtil::CurrentTimeMilis();
+  tLoadAd = ad_clock::now();
   adNativeObject->switchAdType(AdsNativeObject::kNetworkAd);
 }
 
@@ -154,7 +152,7 @@ void AdsNativeWrapper::downicGame(PromoGamePtr game, engine::TexturePtr ttConten
 
 void AdsNativeWrapper::pushPromoGame(PromoGamePtr game, engine::TexturePtr ttIcon, engine::TexturePtr ttContent) {
   if (isLoaed) return;
-  tLoadAd = SdkUtil::CurrentTimeMilis();
+  tLoadAd = ad_clock::now();
   isShowZuVizi = true;
   adNativeObject->pushPromoToNative(std::move(game), std::move(ttIcon), std::move(ttContent));
   adNativeObject->switchAdType(AdsNativeObject::kPromotion);
@@ -176,7 +174,7 @@ void AdsNativeWrapper::tryLoadNative(int idxId) {
   platform::NativeAdSdk::Handlers handlers;
   handlers.loaded = owned([this, unitId](platform::NativeAdPtr ad) {
     isLoading = false;
-    tLoadAd = SdkUtil::CurrentTimeMilis();
+    tLoadAd = ad_clock::now();
     ad->onPaid([unitId](const platform::PaidValue& paid) { reportNativeRevenue(unitId, paid); });
     const auto record = std::make_shared<AdsNativeAdmob>(AdsNativeAdmob{std::move(ad), unitId, true, false, tLoadAd});
     AdsProcessCB::Post(owned([this, record] { adNativeObject->pushNativeToView(nameOf(placement), record, {}); }),

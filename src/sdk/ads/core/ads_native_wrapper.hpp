@@ -74,7 +74,7 @@ class AdsNativeWrapper : public engine::Component {
   bool isStart = false;
   bool isLoaed = false;       ///< A network's ad is up. From then on no promotion comes back.
   bool isShowZuVizi = false;  ///< A promotion is up.
-  std::int64_t tLoadAd = 0;   ///< When it was put up, in UTC milliseconds.
+  std::int64_t tLoadAd = 0;   ///< When it was put up, in milliseconds of the ads' clock (ad_clock.hpp).
   float tCount4CheckRefresh = 0;
   PromoGamePtr zuViziPromo;
   bool isLoading = false;

@@ -6,7 +6,7 @@
 
 #include "engine/log.hpp"
 #include "engine/scene/world.hpp"
-#include "sdk/shell/sdk_util.hpp"
+#include "sdk/ads/core/ad_clock.hpp"
 
 namespace zuvizi::sdk {
 namespace {
@@ -17,7 +17,7 @@ struct AdsCBPro {
   AdsCBPro(engine::Action action, float delaySeconds)
       : cb(std::move(action)),
         timeDelay(static_cast<std::int64_t>(std::min(kLongestDelayMillis, std::max(0.f, delaySeconds * 1000)))),
-        tAddCb(SdkUtil::CurrentTimeMilis()) {}
+        tAddCb(ad_clock::steadyMillis()) {}
 
   bool isDue(std::int64_t now) const { return timeDelay == 0 || now - tAddCb >= timeDelay; }
 
@@ -91,7 +91,7 @@ void AdsProcessCB::onCreate() { queue().offer(*this); }
 
 void AdsProcessCB::onFrame() {
   if (queue().empty()) return;
-  const std::int64_t tcurr = SdkUtil::CurrentTimeMilis();
+  const std::int64_t tcurr = ad_clock::steadyMillis();
   std::size_t position = 0;
   while (const auto action = queue().takeDue(position, tcurr)) engine::guarded(*action);
 }

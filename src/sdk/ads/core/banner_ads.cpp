@@ -2,10 +2,10 @@
 
 #include "engine/assets/resources.hpp"
 #include "engine/engine.hpp"
+#include "sdk/ads/core/ad_clock.hpp"
 #include "sdk/ads/core/ad_gates.hpp"
 #include "sdk/ads/core/rule_text.hpp"
 #include "sdk/analytics/fir_helper.hpp"
-#include "sdk/platform/game_helper.hpp"
 #include "sdk/shell/game_res.hpp"
 #include "sdk/shell/sdk_util.hpp"
 
@@ -14,8 +14,6 @@ namespace {
 
 constexpr float kReloadCheckSeconds = 20;
 constexpr int kFailingMillis = 20000, kLoadedMillis = 60000;
-
-std::int64_t utcSeconds() { return SdkUtil::CurrentTimeMilis() / 1000; }
 
 }  // namespace
 
@@ -93,7 +91,7 @@ void BannerAds::showBNCircle(const BannerRequest& request) {
     ads_.adsAdmobMy->loadNtCl(request.placement, {});
   }
   if (!std::exchange(isCallReloadBanner, true)) {
-    tbnLoadFail = tbnLoadOk = GameHelper::CurrentTimeMilisReal();
+    tbnLoadFail = tbnLoadOk = ad_clock::now();
     ads_.start(reloadBanner());
   }
 }
@@ -133,12 +131,12 @@ void BannerAds::hideNormal(bool destroy) {
 void BannerAds::onBannerLoadOk() {
   isLoadBannerok = true;
   statusLoadBanner = LoadStatus::Loaded;
-  tbnLoadFail = tbnLoadOk = GameHelper::CurrentTimeMilisReal();
+  tbnLoadFail = tbnLoadOk = ad_clock::now();
 }
 
 void BannerAds::onBannerLoadFail() {
   if (std::exchange(statusLoadBanner, LoadStatus::Failing) != LoadStatus::Failing) {
-    tbnLoadFail = GameHelper::CurrentTimeMilisReal();
+    tbnLoadFail = ad_clock::now();
   }
 }
 
@@ -151,7 +149,7 @@ engine::Routine BannerAds::reloadBanner() {
 
 // Once any banner has loaded, its network keeps it fresh. Until then, a request that keeps failing is made anew.
 void BannerAds::checkReload() {
-  const std::int64_t now = GameHelper::CurrentTimeMilisReal();
+  const std::int64_t now = ad_clock::now();
   if (statusLoadBanner == LoadStatus::Loaded && now - tbnLoadOk > kLoadedMillis) {
     statusLoadBanner = LoadStatus::Neutral;
     tbnLoadFail = tbnLoadOk = now;
@@ -189,17 +187,18 @@ bool BannerAds::showBannerCollapse(BannerRequest request, const std::string& bnP
   }
   const int level = GameRes::GetLevel(Level_type::Normal);
   if (lvShow == -1) lvShow = level;
-  if (!passesCollapsibleRule(*rule, ads_.currConfig, level, lvShow, utcSeconds(), deltaloverCountCl)) return fallBack();
+  const std::int64_t second = ad_clock::nowSeconds();
+  if (!passesCollapsibleRule(*rule, ads_.currConfig, level, lvShow, second, deltaloverCountCl)) return fallBack();
 
   isWaitShowCollapseBanner = !ads_.isInitSuc;
   if (isWaitShowCollapseBanner) return true;
   if (!ads_.adsAdmobMy) return fallBack();
 
   deltaloverCountCl = 0;
-  rule->timeShow = utcSeconds();
+  rule->timeShow = second;
   ++rule->countshow;
   bnIsCl = true;
-  const auto show = std::make_shared<const CollapsibleShow>(substitute);
+  const auto show = std::make_shared<const CollapsibleShow>(request.placement, substitute);
   awaited_ = show;
   const bool isUp = ads_.adsAdmobMy->showCollapseBanner(
       request.placement, bnPlReplace, static_cast<int>(request.position), static_cast<int>(request.width),
@@ -215,10 +214,15 @@ bool BannerAds::showBannerCollapse(BannerRequest request, const std::string& bnP
 void BannerAds::onCollapsibleState(const CollapsibleShow& show, AD_State state) {
   // A normal request since then leaves the collapsible banner unwanted.
   if (state == AD_LOAD_OK) return bnIsCl ? hideNormal(false) : ads_.hideBannerCollapse();
-  // Its stand-in becomes the banner wanted, once, unless the game has since hidden the banners or asked for another.
-  if (state != AD_LOAD_FAIL || awaited_.get() != &show) return;
+  if (state == AD_LOAD_FAIL) onCollapsibleFailed(show.placement);
+}
+
+// Its stand-in becomes the banner wanted, once, unless the game has since hidden the banners or asked for another.
+void BannerAds::onCollapsibleFailed(const std::string& placement) {
+  if (!awaited_ || awaited_->placement != placement) return;
+  const BannerRequest substitute = awaited_->substitute;
   awaited_.reset();
-  showBanner(show.substitute);
+  showBanner(substitute);
 }
 
 void BannerAds::loadBannerCollapse(const std::string& name, int dfFlagShow, int lvShow) {

@@ -29,12 +29,15 @@ class BannerAds {
   void showParked();
 
   void showBanner(BannerRequest request);
-  /// No banner is wanted, not even the one that would replace a collapsible banner that fails.
+  /// No banner is wanted, not even the one that would replace a collapsible banner that fails, however it is told.
   void hideBanner(bool destroy);
   void onBannerLoadOk();
   void onBannerLoadFail();
 
   bool showBannerCollapse(BannerRequest request, const std::string& bnPlReplace, int dfFlagShow, int lvShow);
+  /// The one judge of a collapsible banner that has failed, whether its callback or its network says so: the normal
+  /// banner that stood in for it comes back once, and only while its request is the one awaited.
+  void onCollapsibleFailed(const std::string& placement);
   void loadBannerCollapse(const std::string& placement, int dfFlagShow, int lvShow);
   void showBannerRect(BannerRequest request, int dfFlagShow);
 
@@ -47,6 +50,7 @@ class BannerAds {
 
   /// One collapsible request: the normal banner that stands in for it, which is the banner wanted once it has failed.
   struct CollapsibleShow {
+    std::string placement;
     BannerRequest substitute;
   };
 

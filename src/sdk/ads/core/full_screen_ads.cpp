@@ -5,13 +5,13 @@
 #include "sdk/ads/core/full_screen_ads.hpp"
 
 #include "engine/engine.hpp"
+#include "sdk/ads/core/ad_clock.hpp"
 #include "sdk/ads/core/ads_process_cb.hpp"
 #include "sdk/ads/core/rule_text.hpp"
 #include "sdk/analytics/adjust_helper.hpp"
 #include "sdk/analytics/apps_flyer_helper_script.hpp"
 #include "sdk/analytics/fir_helper.hpp"
 #include "sdk/analytics/log_event_api.hpp"
-#include "sdk/platform/game_helper.hpp"
 #include "sdk/shell/sdk_manager.hpp"
 #include "sdk/shell/sdk_util.hpp"
 
@@ -56,7 +56,7 @@ void waitCheckCbGiftErr(ShowRequest& request) {
 }  // namespace
 
 void FullScreenAds::beginSession() {
-  const std::int64_t now = GameHelper::CurrentTimeMilisReal();
+  const std::int64_t now = ad_clock::now();
   pacing_.timeOpenSession = now;
   pacing_.timeOpenGame = kFirstLaunchSeconds() >= 0 ? kFirstLaunchSeconds() * 1000LL : now;
   repairFirstLaunch(now);
@@ -64,7 +64,7 @@ void FullScreenAds::beginSession() {
   pacing_.countGiftShowOfDay = config_.giftTotalOfday;
 }
 
-// A clock that was set back must not give the game a negative age.
+// The first launch is stored, and a clock that was set back must not give the game a negative age.
 void FullScreenAds::repairFirstLaunch(std::int64_t now) {
   if (pacing_.timeOpenGame < now) return;
   pacing_.timeOpenGame = now;
@@ -86,7 +86,7 @@ void FullScreenAds::subCountShowFull() { countDown(pacing_.countFullShowOfDay, k
 void FullScreenAds::subCountShowGift() { countDown(pacing_.countGiftShowOfDay, kGiftsLeftKey); }
 
 AdMoment FullScreenAds::moment(int level) {
-  const std::int64_t now = GameHelper::CurrentTimeMilisReal();
+  const std::int64_t now = ad_clock::now();
   repairFirstLaunch(now);
   const int session = SDKManager::Instance ? SDKManager::Instance->counSessionGame : 0;
   return {now, level, session, kFullsShown(), networks_.fullDeltalTimeCurr};
@@ -98,14 +98,14 @@ bool FullScreenAds::areInterstitialsOff() const {
 
 bool FullScreenAds::isAnotherAdShowing(const std::string& placement, bool isFull) {
   if (ads_.count4AdShowing <= 0) return false;
-  if (GameHelper::CurrentTimeMilisReal() - tShowAdsCheckContinue < kLongestShowMillis) return true;
+  if (ad_clock::now() - tShowAdsCheckContinue < kLongestShowMillis) return true;
   SdkUtil::logd("ads {} {} helper {} isAdsShowing and overtime -> reset isAdsShowing=false", isFull ? "full" : "gift",
                 placement, isFull ? "showFull" : "showGift");
   ads_.setIsAdsShowing(false);
   return false;
 }
 
-void FullScreenAds::setTimeShowFull() { pacing_.tFullShow = pacing_.tFullImgShow = GameHelper::CurrentTimeMilisReal(); }
+void FullScreenAds::setTimeShowFull() { pacing_.tFullShow = pacing_.tFullImgShow = ad_clock::now(); }
 
 // The books of a request whose first ad the network has taken.
 void FullScreenAds::countShown(const Request& request) {
@@ -160,7 +160,7 @@ void FullScreenAds::hideTransition() const {
 void FullScreenAds::onclickCloseFullGift(const AdClose& close) {
   hideTransition();
   if (close.isFull && !close.isSetTimeFull) return;
-  const std::int64_t now = GameHelper::CurrentTimeMilisReal();
+  const std::int64_t now = ad_clock::now();
   (close.isFull ? pacing_.tFullImgShow : pacing_.tGiftShow) = now;
   if (close.isFull2) pacing_.tFull2Show = now;
   if (close.isFull && (close.isFull2 || !close.isfullImgrebytime)) pacing_.tFullShow = now;

@@ -4,6 +4,7 @@
 // full_screen_ads_load.cpp; the books that all full-screen ads keep are in full_screen_ads.cpp.
 
 #include "engine/scene/world.hpp"
+#include "sdk/ads/core/ad_clock.hpp"
 #include "sdk/ads/core/full_screen_ads.hpp"
 #include "sdk/ads/core/full_screen_ads_second.hpp"
 #include "sdk/analytics/analytic_common_param.hpp"
@@ -145,7 +146,7 @@ void FullScreenAds::whenShowFullOk(const ShowRequest& request, bool isShow2) {
   ads_.isShowFulled = true;
   ads_.setIsAdsShowing(true);
   showTransFullGift();
-  const std::int64_t now = GameHelper::CurrentTimeMilisReal();
+  const std::int64_t now = ad_clock::now();
   if (request.setsTimes()) {
     pacing_.tFullImgShow = tShowAdsCheckContinue = now;
     if (!request.isReplaceimgtime) pacing_.tFullShow = now;

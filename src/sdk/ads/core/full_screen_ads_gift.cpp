@@ -1,6 +1,7 @@
 // One rewarded request: its gates, the high-priority ad or the walk, and the rewarded callback. From the ad's close on
 // it shares the interstitial's steps in full_screen_ads_full.cpp: the second ad after it, and the single close.
 
+#include "sdk/ads/core/ad_clock.hpp"
 #include "sdk/ads/core/ads_process_cb.hpp"
 #include "sdk/ads/core/full_screen_ads.hpp"
 #include "sdk/analytics/analytic_common_param.hpp"
@@ -28,7 +29,7 @@ GiftAnswer FullScreenAds::showGift(ShowRequest request) {
   if (isAnotherAdShowing(placement, false)) return refuse(kGiftAnotherAdShowing, "is ads showing");
 
   ads_.levelCurr4Gift = level;
-  const Gate gate = checkShowGift(config_, pacing_, GameHelper::CurrentTimeMilisReal());
+  const Gate gate = checkShowGift(config_, pacing_, ad_clock::now());
   if (gate == Gate::LoadOnly) loadGift4ThisTurn(placement, level, {});
   if (gate != Gate::Show) return refuse(kGiftNotAllowedNow, "checkShowGift");
 
@@ -86,7 +87,7 @@ bool FullScreenAds::offerGift(const Request& request, AdsBase& adapter, float ti
   nameShowFullGift = adapter.giftAdNetwork;
   ads_.setIsAdsShowing(true);
   showTransFullGift();
-  pacing_.tGiftShow = tShowAdsCheckContinue = GameHelper::CurrentTimeMilisReal();
+  pacing_.tGiftShow = tShowAdsCheckContinue = ad_clock::now();
 
   FIRhelper::logEvent("show_ads_reward");
   FIRhelper::logEvent(fmt::format("show_ads_reward_{}", adapter.adsType));

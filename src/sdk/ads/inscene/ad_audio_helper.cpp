@@ -1,6 +1,7 @@
 #include "sdk/ads/inscene/ad_audio_helper.hpp"
 
 #include "engine/scene/world.hpp"
+#include "sdk/ads/core/ad_clock.hpp"
 #include "sdk/ads/core/full_screen_ads.hpp"
 #include "sdk/shell/sdk_util.hpp"
 
@@ -63,12 +64,12 @@ void AdAudioHelper::close() {
   if (Instance) Instance->tellAll(&BaseAdAudio::close);
 }
 
-void AdAudioHelper::onShowAd(BaseAdAudio&) { tShowAd = SdkUtil::CurrentTimeMilis(); }
+void AdAudioHelper::onShowAd(BaseAdAudio&) { tShowAd = ad_clock::now(); }
 
-void AdAudioHelper::onCloseAd(BaseAdAudio&) { tShowAd = SdkUtil::CurrentTimeMilis(); }
+void AdAudioHelper::onCloseAd(BaseAdAudio&) { tShowAd = ad_clock::now(); }
 
 bool AdAudioHelper::isOverTimeShow() const {
-  return SdkUtil::CurrentTimeMilis() - tShowAd >= std::int64_t{kSecondsBetween()} * 1000;
+  return ad_clock::now() - tShowAd >= std::int64_t{kSecondsBetween()} * 1000;
 }
 
 BaseAdAudio* AdAudioHelper::getAd() {

@@ -15,7 +15,7 @@ class AdAudioHelper : public NetworkManager<BaseAdAudio> {
   static inline engine::Ref<AdAudioHelper> Instance;
 
   int idxShow = 0;
-  std::int64_t tShowAd = 0;     ///< When an ad last started or ended, in UTC milliseconds.
+  std::int64_t tShowAd = 0;     ///< When an ad last started or ended, in milliseconds of the ads' clock.
   int CfCountShowAudioMob = 3;  ///< The AudioMob plays allowed in one run.
 
   /// Both play the next willing network's ad, if the gates let them.

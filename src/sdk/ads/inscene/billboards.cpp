@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sdk/ads/core/ad_clock.hpp"
 #include "sdk/ads/inscene/ad_canvas_helper.hpp"
 #include "sdk/shell/sdk_util.hpp"
 
@@ -78,7 +79,7 @@ void GoogleObject::onStart() {
 }
 
 void GoogleObject::onEnable() {
-  const std::int64_t now = SdkUtil::CurrentTimeMilis();
+  const std::int64_t now = ad_clock::now();
   if (!isCallStart || isAdLoaded || now - tloadFail < kReloadMillis) return;
   tloadFail = now;
   loadAd(false);

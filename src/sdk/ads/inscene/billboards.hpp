@@ -82,7 +82,7 @@ using BidstackObject = SdkBillboard;
 class GoogleObject : public SdkBillboard {
  public:
   bool isCallStart = false;
-  std::int64_t tloadFail = 0;  ///< When a load was last asked for, in UTC milliseconds.
+  std::int64_t tloadFail = 0;  ///< When a load was last asked for, in milliseconds of the ads' clock.
 
   bool isLoaded() override { return isAdLoaded; }
   /// There is no immersive SDK to ask.

@@ -1,5 +1,6 @@
 #include "sdk/ads/networks/ads_max.hpp"
 
+#include "sdk/ads/core/ad_clock.hpp"
 #include "sdk/ads/core/ads_helper.hpp"
 #include "sdk/ads/core/ads_process_cb.hpp"
 #include "sdk/ads/core/game_ads_helper_bridge.hpp"
@@ -7,7 +8,6 @@
 #include "sdk/analytics/fir_helper.hpp"
 #include "sdk/shell/game_res.hpp"
 #include "sdk/shell/sdk_manager.hpp"
-#include "sdk/shell/sdk_util.hpp"
 
 namespace zuvizi::sdk {
 namespace {
@@ -91,7 +91,7 @@ bool AdsMax::requestLoad(AdFormat format, const std::string&, const std::string&
   if (!isAdsInited) return false;
   if (format == AdFormat::Gift) {
     maxSdk().loadRewardedAd(adsId);
-    timeLoadGift = SdkUtil::CurrentTimeMilis();
+    timeLoadGift = ad_clock::now();
   } else {
     adsFullSubType = -1;
     maxSdk().loadInterstitial(adsId);

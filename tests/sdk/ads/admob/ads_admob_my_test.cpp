@@ -295,6 +295,7 @@ TEST_F(AdmobCollapsible, UnderRuleTwoANormalBannerFollowsTheFoldOrTheTimer) {
     begin(2);
     folded ? void(tap("adCollapse")) : run(15);
     run(1);
+    for (const Call& call : calls("AdsAdmobMy")) fmt::print("{} {} {}\n", call.t, call.method, call.args.dump());
     const Json shown = argumentsOf("AdsAdmobMy", "showBanner");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0][1], static_cast<int>(AD_BANNER_POS::BOTTOM));
@@ -302,11 +303,45 @@ TEST_F(AdmobCollapsible, UnderRuleTwoANormalBannerFollowsTheFoldOrTheTimer) {
   }
 }
 
-TEST_F(AdmobCollapsible, ANormalBannerTakesThePlaceOfOneThatFails) {
+// Which normal banner takes its place, if any, is the facade's to say: it was not asked for this one.
+TEST_F(AdmobCollapsible, OneThatFailsIsHiddenAndLeavesTheNormalBannerToTheFacade) {
   setAds(AdsMode::NoFill);
   begin(1);
   EXPECT_EQ(answers.take(), States{AD_LOAD_FAIL});
-  EXPECT_THAT(idsSent("loadBanner"), Contains(kBuiltIn));
+  EXPECT_THAT(calls("AdsAdmobMy", "hideBannerCl"), testing::SizeIs(1));
+  EXPECT_THAT(idsSent("loadBanner"), IsEmpty());
+}
+
+// The game's banners as it last set them hold whichever way the failure of a collapsible banner is told.
+TEST_F(Admob, AFailedCollapsibleBannerBringsItsStandInBackOnlyWhileItIsAwaited) {
+  prefs.setString("cf_placement_collapse", "cl_default,-1," + A);
+  constexpr int kTop = static_cast<int>(AD_BANNER_POS::TOP), kBottom = static_cast<int>(AD_BANNER_POS::BOTTOM);
+  const struct {
+    const char* what;
+    void (*after)(AdsHelper&);
+    std::vector<int> shownAt;  ///< The positions of the banners that the plug-in is asked to show from then on.
+  } cases[] = {
+      // The stand-in's own failure walks on to AdMob again, and the collapsible banner's brings the stand-in back.
+      {"awaited", [](AdsHelper&) {}, {kBottom, kBottom}},
+      {"hidden", [](AdsHelper& ads) { ads.hideBanner(); }, {}},
+      {"destroyed", [](AdsHelper& ads) { ads.destroyBanner(); }, {}},
+      {"another banner", [](AdsHelper& ads) { ads.showBanner("shop", AD_BANNER_POS::TOP, {}, false, 320); }, {kTop}},
+  };
+  for (const auto& [what, after, shownAt] : cases) {
+    SCOPED_TRACE(what);
+    restart();
+    setAds(AdsMode::NoFill);
+    startAds(NetworkId::kAdmob);
+    ads->showBannerCollapse("home", "plain", AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, 320);
+    setAds(AdsMode::Fill);
+    after(*ads);
+    forgetCalls();
+    run(3);
+    std::vector<int> positions;
+    for (const Json& args : argumentsOf("AdsAdmobMy", "showBanner")) positions.push_back(args[1]);
+    EXPECT_EQ(positions, shownAt);
+    EXPECT_EQ(shows("Placeholder banner"), !shownAt.empty());
+  }
 }
 
 // Native ads in a layout.

@@ -34,9 +34,15 @@ TEST_F(MainQueueThreads, DueActionsRunInOrderPastWaitingOnesAndPastErrors) {
   EXPECT_EQ(ran, "abc");
   frame();
   EXPECT_EQ(ran, "abcd");
-  clock().jump(2);
+  // A delay runs its length whatever the device's clock is set to.
+  clock().jump(-3600);
+  run(1.9);
+  EXPECT_EQ(ran, "abcd");
+  clock().jump(7200);
   frame();
-  EXPECT_EQ(ran, "abcdz") << "delays run on the wall clock";
+  EXPECT_EQ(ran, "abcd");
+  run(0.1);
+  EXPECT_EQ(ran, "abcdz");
 }
 
 TEST_F(MainQueueThreads, ItemsOutliveTheComponentButNoneIsTakenWithoutOne) {

@@ -97,6 +97,18 @@ TEST_F(BannerAdsTest, ACollapsibleBannerTakesOverFromItsSubstituteAndObeysItsRul
   EXPECT_FALSE(max->bannerUp);
 }
 
+TEST_F(BannerAdsTest, ACollapsibleBannersSpacingRunsItsLengthAfterTheClockWentBack) {
+  startAds();
+  ads->onAdsInitSuc();
+  ASSERT_TRUE(showCollapsible());
+  requests.callbacks.front()(AD_LOAD_OK);
+  pass(-3600);
+  run(4);
+  EXPECT_FALSE(showCollapsible());
+  run(1.5);
+  EXPECT_TRUE(showCollapsible()) << "its rule's 5 s after the last";
+}
+
 TEST_F(BannerAdsTest, AParkedCollapsibleBannerStandsInForTheNormalBannerLastAskedFor) {
   prefs.setString("cf_step_banner", "cir:6");
   startAds();

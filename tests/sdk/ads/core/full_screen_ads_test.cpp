@@ -115,6 +115,47 @@ TEST_F(FullScreenAdsTest, ChancesAndSpacingPassBetweenAds) {
   EXPECT_EQ(showGift(), kGiftShown);
 }
 
+// The end of summer time or a trip west sets the clock back an hour; the player may set it either way.
+TEST_F(FullScreenAdsTest, SpacingsRunTheirLengthWhereverTheClockIsSet) {
+  startAds();
+  ASSERT_TRUE(showFull());
+  report({AD_SHOW, AD_CLOSE});
+  pass(3600);  // Set forward, the clock counts as time gone by.
+  ASSERT_TRUE(showFull());
+  report({AD_SHOW, AD_CLOSE});
+  ASSERT_EQ(showGift(), kGiftShown);
+  report({AD_SHOW, AD_REWARD_OK, AD_CLOSE});
+
+  pass(-3600);
+  run(4.5);
+  EXPECT_EQ(showGift(), kGiftNotAllowedNow);
+  run(1);
+  ASSERT_EQ(showGift(), kGiftShown);
+  report({AD_SHOW, AD_REWARD_OK, AD_CLOSE});
+  EXPECT_FALSE(showFull());
+  run(25);
+  EXPECT_TRUE(showFull());
+}
+
+// A run that begins after the clock went back finds the stored starts ahead of it.
+TEST_F(FullScreenAdsTest, AStoredAdFreeSpanLastsItsLengthAfterTheClockWentBack) {
+  const std::int64_t minute = clock().localMillis() / 60000;
+  prefs.setInt("time_start_noads_fi", static_cast<int>(minute));
+  startAds();
+  AdsHelper::setRemoveAds(1, 1);
+  pass(-3600);
+  restartAds();
+  EXPECT_FALSE(showFull());
+  EXPECT_EQ(prefs.getInt("key_mem_rm_ads"), 8);
+
+  pass(3600);
+  run(6);
+  EXPECT_EQ(prefs.getInt("key_mem_rm_ads"), 0) << "an hour from the restart";
+  EXPECT_FALSE(showFull());
+  pass(3 * 3600 + 60);
+  EXPECT_TRUE(showFull()) << "four hours from the restart";
+}
+
 TEST_F(FullScreenAdsTest, ADailyCapHoldsOverRestartsUntilTheNextDay) {
   prefs.setInt("cf_fullTotalOfday", 2);
   prefs.setInt("cf_giftTotalOfday", 1);

@@ -141,6 +141,50 @@ TEST_F(Screens, AFullBarLeadsThroughTheGlassBonusAndTheChestRoomTwiceRunning) {
   }
 }
 
+// The bonus of a full bar is stored as owed until its claim pays, so that a quit or a kill before then has the next
+// level that the player enters offer it again, and one after it offers nothing.
+TEST_F(Screens, ABonusLeftByAQuitOrAKillIsOfferedAtTheNextLevelAndPaidOnce) {
+  for (const bool orderly : {true, false}) {
+    SCOPED_TRACE(orderly ? "quit" : "kill");
+    const auto leave = [this, orderly] {
+      if (orderly) driver().quit();
+      stop();
+      boot();
+    };
+    setPref("Exp", 80);
+    playLevel(10);
+    win();
+    waitFor("btnOpenChest1");
+    leave();
+    EXPECT_EQ(stored("Exp"), 0);
+    EXPECT_EQ(stored("CurrentChest"), 9);
+    EXPECT_EQ(stored("Level"), 11);
+    EXPECT_FALSE(has("btnOpenChest1"));
+
+    waitAndTap("_newmode");
+    waitFor("btnOpenChest1");
+    EXPECT_FALSE(has("restartBtn"));
+    const int before = gold();
+    for (const char* chest : {"btnOpenChest1", "btnOpenChets2", "btnOpenChets3"}) waitAndTap(chest, 1);
+    const int revealed = amountsShown();
+    tap("btnClaim");
+    EXPECT_EQ(gold(), before + revealed);
+    EXPECT_EQ(stored("CurrentChest"), 0);
+    waitAndTap("chest#0", 2);
+    const int paid = gold();
+
+    leave();
+    waitAndTap("_newmode");
+    ASSERT_TRUE(runUntil([this] { return has("Tube0"); }));
+    run(2);
+    EXPECT_FALSE(has("btnOpenChest1"));
+    EXPECT_TRUE(has("restartBtn"));
+    EXPECT_TRUE(shows("Level 11"));
+    EXPECT_EQ(gold(), paid);
+    stop();
+  }
+}
+
 TEST_F(Screens, TwoAdsOpenAllNineChestsAndOnlyTheFirstOfAnEarlyLevelHoldsADecoration) {
   setPref("Exp", 99);
   playLevel(4);

@@ -8,6 +8,7 @@
 #include "game/puzzle/level_manager.hpp"
 #include "game/puzzle/prefs_utils.hpp"
 #include "game/screens/close_popup.hpp"
+#include "game/screens/complete_ui.hpp"
 #include "game/screens/info_chest_ui.hpp"
 #include "game/screens/menu_ui.hpp"
 #include "game/screens/shop_ui.hpp"
@@ -105,6 +106,17 @@ void UIManager::ShowGift() {
   hideLevelScreens();
   LevelManager::Instance->TubeInLevel->hide();
   GiftPanel->show();
+}
+
+bool UIManager::offerOwedBonus() {
+  if (PrefsUtils::CurrentChest() != PrefsUtils::kBonusChest || PrefsUtils::IsPlayDailyLevel()) return false;
+  // As a win leads to it, and on through the chest room to this level.
+  hideLevelScreens();
+  LevelManager::Instance->TubeInLevel->hide();
+  GameManager::Instance->IsWait = true;
+  moneybar->show();
+  winUI->require<CompleteUI>().GlassBonus->show();
+  return true;
 }
 
 void UIManager::startNextLevel() {

@@ -48,6 +48,8 @@ class UIManager : public engine::Component {
 
   void ShowWin();
   void ShowGift();
+  /// Shows the bonus of a full experience bar that was left unpaid, on a level that has just been laid out.
+  bool offerOwedBonus();
   void ShowRate();
   /// Asks for the store's review once in the life of the install, when `playerLevel` is high enough.
   void askForReviewIfDue(int playerLevel);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "game/puzzle/prefs_utils.hpp"
 #include "soak/checks.hpp"
 #include "soak/errands.hpp"
 #include "soak/processes.hpp"
@@ -95,6 +96,8 @@ void killAndRestart(std::uint64_t seed, bool trace) {
   serveDownloads(game);
   WayOn wayOn(game);
   wayOn.reachLevel();
+  require(game.prefs().getInt(game::PrefsUtils::CurrentChest.key) != game::PrefsUtils::kBonusChest,
+          "an owed bonus is not offered on the way to a level");
   wayOn.winAndReachNext();
   checkDownloadsAreComplete(game);
 }

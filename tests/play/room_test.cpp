@@ -227,8 +227,8 @@ class RoomGiftTest : public RoomTest {
  protected:
   RoomProgress progress() {
     std::map<std::string, int> held;
-    for (const char* key : {"free", "CurrenselectDeco", "Decoration", "DecoUnlockCount", "unlocked_deco_0",
-                            "unlocked_deco_1"})
+    for (const char* key :
+         {"free", "CurrenselectDeco", "Decoration", "DecoUnlockCount", "unlocked_deco_0", "unlocked_deco_1"})
       held[key] = prefs().getInt(key, -9);
     return {held, isPlaced(0), isPlaced(1)};
   }
@@ -265,10 +265,15 @@ class RoomGiftTest : public RoomTest {
     EXPECT_EQ(progress(), inPlay);
   }
 
-  const std::map<std::string, int> kAtFour{{"free", 1},           {"CurrenselectDeco", 0}, {"Decoration", 0},
-                                           {"DecoUnlockCount", 1}, {"unlocked_deco_0", 0},  {"unlocked_deco_1", -9}};
-  const std::map<std::string, int> kAtFive{{"free", 2},           {"CurrenselectDeco", 1}, {"Decoration", 1},
-                                           {"DecoUnlockCount", 2}, {"unlocked_deco_0", 0},  {"unlocked_deco_1", 1}};
+  const std::map<std::string, int> kAtFour{{"free", 1},
+                                           {"CurrenselectDeco", 0},
+                                           {"Decoration", 0},
+                                           {"DecoUnlockCount", 1},
+                                           {"unlocked_deco_0", 0},
+                                           {"unlocked_deco_1", -9}};
+  const std::map<std::string, int> kAtFive{
+      {"free", 2},           {"CurrenselectDeco", 1}, {"Decoration", 1}, {"DecoUnlockCount", 2}, {"unlocked_deco_0", 0},
+      {"unlocked_deco_1", 1}};
 };
 
 TEST_F(RoomGiftTest, ALevelWonAndOneSkippedBringTheirGiftsAtOnce) {

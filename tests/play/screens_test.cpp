@@ -141,8 +141,8 @@ TEST_F(Screens, AFullBarLeadsThroughTheGlassBonusAndTheChestRoomTwiceRunning) {
   }
 }
 
-// The bonus of a full bar is stored as owed until its claim pays, so that a quit or a kill before then has the next
-// level that the player enters offer it again, and one after it offers nothing.
+// The bonus of a full bar is stored as owed until its claim pays, and the chest room after it keeps its keys, so that
+// the next level that the player enters after a quit or a kill offers what was left, and nothing more.
 TEST_F(Screens, ABonusLeftByAQuitOrAKillIsOfferedAtTheNextLevelAndPaidOnce) {
   for (const bool orderly : {true, false}) {
     SCOPED_TRACE(orderly ? "quit" : "kill");
@@ -171,14 +171,28 @@ TEST_F(Screens, ABonusLeftByAQuitOrAKillIsOfferedAtTheNextLevelAndPaidOnce) {
     EXPECT_EQ(gold(), before + revealed);
     EXPECT_EQ(stored("CurrentChest"), 0);
     waitAndTap("chest#0", 2);
-    const int paid = gold();
+    int paid = gold();
+    EXPECT_GT(paid, before + revealed);
+
+    // The chest room that follows opens again with the two keys that were left.
+    leave();
+    waitAndTap("_newmode");
+    waitFor("chest#8");
+    EXPECT_FALSE(has("btnOpenChest1"));
+    EXPECT_EQ(gold(), paid);
+    for (const char* chest : {"chest#0", "chest#1"}) waitAndTap(chest, 2);
+    tap("chest#2");
+    run(1.5);
+    EXPECT_TRUE(has("chest#2"));
+    EXPECT_EQ(gold(), paid + amountsShown());
+    paid = gold();
+    waitAndTap("btnContinute", 3);
+    waitFor("restartBtn");
 
     leave();
     waitAndTap("_newmode");
-    ASSERT_TRUE(runUntil([this] { return has("Tube0"); }));
-    run(2);
-    EXPECT_FALSE(has("btnOpenChest1"));
-    EXPECT_TRUE(has("restartBtn"));
+    waitFor("restartBtn");
+    EXPECT_FALSE(has("btnOpenChest1") || has("chest#0"));
     EXPECT_TRUE(shows("Level 11"));
     EXPECT_EQ(gold(), paid);
     stop();

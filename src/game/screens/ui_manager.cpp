@@ -7,6 +7,7 @@
 #include "game/puzzle/game_manager.hpp"
 #include "game/puzzle/level_manager.hpp"
 #include "game/puzzle/prefs_utils.hpp"
+#include "game/screens/chest_panel_controller.hpp"
 #include "game/screens/close_popup.hpp"
 #include "game/screens/complete_ui.hpp"
 #include "game/screens/info_chest_ui.hpp"
@@ -109,13 +110,14 @@ void UIManager::ShowGift() {
 }
 
 bool UIManager::offerOwedBonus() {
-  if (PrefsUtils::CurrentChest() != PrefsUtils::kBonusChest || PrefsUtils::IsPlayDailyLevel()) return false;
+  const bool bonusOwed = PrefsUtils::CurrentChest() == PrefsUtils::kBonusChest;
+  if (PrefsUtils::IsPlayDailyLevel() || (!bonusOwed && !ChestPanelController::isOwed())) return false;
   // As a win leads to it, and on through the chest room to this level.
   hideLevelScreens();
   LevelManager::Instance->TubeInLevel->hide();
   GameManager::Instance->IsWait = true;
   moneybar->show();
-  winUI->require<CompleteUI>().GlassBonus->show();
+  (bonusOwed ? winUI->require<CompleteUI>().GlassBonus : chestRoom->Canvas)->show();
   return true;
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kLoggedTextLength = 40;
 constexpr std::string_view kBlanks = " \t\r\n";
 
-/// The number that a text spells, in full and with nothing else but blanks around it.
+/// The finite number that a text spells in decimal, in full and with nothing else but blanks around it.
 std::optional<double> numberIn(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
   text.remove_suffix(text.size() - (text.find_last_not_of(kBlanks) + 1));
@@ -26,7 +26,8 @@ std::optional<double> numberIn(std::string_view text) {
     return static_cast<double>(whole);
   double number = 0;
   const auto [stop, error] = std::from_chars(text.data(), end, number);
-  if (error != std::errc() || stop != end) return std::nullopt;
+  // Not the words for infinity and for no number, which it also knows.
+  if (error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
   return number;
 }
 

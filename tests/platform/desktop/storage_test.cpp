@@ -57,7 +57,8 @@ TEST_F(Store, AValueIsReadForTheNumberThatItHoldsWhateverItsForm) {
       "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES ('int', 25), ('whole real', 25.0), "
       "('text', '25'), ('padded', ' 25 '), ('negative', '-500'), ('exponent', '1e3'), ('huge', 3000000000), "
       "('huge text', '99999999999999999999'), ('low', -3000000000), ('real', 1e300), ('fraction', 2.5), "
-      "('fraction text', '2.5'), ('word', 'gold'), ('empty', ''), ('blob', x'00'), ('null', NULL), (NULL, 1)");
+      "('fraction text', '2.5'), ('word', 'gold'), ('inf', 'inf'), ('empty', ''), ('blob', x'00'), ('null', NULL), "
+      "(NULL, 1)");
   constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
   constexpr float kMostFloat = std::numeric_limits<float>::max();
   const struct {
@@ -78,6 +79,7 @@ TEST_F(Store, AValueIsReadForTheNumberThatItHoldsWhateverItsForm) {
                {"fraction", 9, 2.5f, "2.5"},
                {"fraction text", 9, 2.5f, "2.5"},
                {"word", 9, 9, "gold"},
+               {"inf", 9, 9, "inf"},
                {"empty", 9, 9, ""},
                {"blob", 9, 9, "default"},
                {"null", 9, 9, "default"}};
@@ -90,7 +92,7 @@ TEST_F(Store, AValueIsReadForTheNumberThatItHoldsWhateverItsForm) {
     }
   }
   // What means no value of its key is told once, with what it holds.
-  EXPECT_EQ(log.count("cannot be read"), 4);
+  EXPECT_EQ(log.count("cannot be read"), 5);
   for (const char* held : {"\"fraction\" (2.5)", "\"fraction text\" ('2.5')", "\"word\" ('gold')", "\"empty\" ('')"})
     EXPECT_EQ(log.count(held), 1) << held;
   EXPECT_EQ(log.count("no number and no text"), 2);

@@ -22,8 +22,13 @@ class Clock {
 
   /// Milliseconds since 1970. The player can set this clock, forward or back.
   virtual std::int64_t utcMillis() const = 0;
+  /// The device zone's offset from UTC at `moment` (milliseconds since 1970), which daylight saving moves.
+  virtual std::int64_t zoneOffsetMillis(std::int64_t moment) const = 0;
   /// `utcMillis` shifted into the device's zone.
-  virtual std::int64_t localMillis() const = 0;
+  std::int64_t localMillis() const {
+    const std::int64_t utc = utcMillis();
+    return utc + zoneOffsetMillis(utc);
+  }
   /// Seconds since the start. Never jumps.
   virtual double steadySeconds() const = 0;
 

@@ -84,6 +84,41 @@ TEST_F(Mixer, WithoutACardAVoicePlaysByTheSteadyClockAndHoldsWhilePaused) {
   EXPECT_NEAR(*tune.playedSeconds(), clock().steadySeconds() - began - 3, 1e-9);
 }
 
+// A piece that follows a follower joins again when the first leader starts over, as the follower does: tune, dance,
+// and a third piece that follows the dance are all at the tune's point 0.3 s after its restart.
+TEST_F(Mixer, EveryPieceOfAChainJoinsAgainWhenItsFirstLeaderStartsOver) {
+  AudioSource& tune = source(writeClip(data / "tune.wav", rampOf(kRate * 4)));
+  AudioSource& dance = source(writeClip(data / "dance.wav", rampOf(kRate * 2)));
+  AudioSource& third = source(writeClip(data / "third.wav", rampOf(kRate * 2)));
+  tune.play();
+  run(1.2);
+  dance.playInStepWith(tune);
+  run(0.4);
+  third.playInStepWith(dance);
+  run(0.5);
+  tune.play();
+  run(0.3);
+  for (AudioSource* piece : {&tune, &dance, &third}) {
+    ASSERT_TRUE(piece->playedSeconds());
+    EXPECT_NEAR(*piece->playedSeconds(), *tune.playedSeconds(), 1e-6) << piece->clip->name;
+  }
+  EXPECT_NEAR(*tune.playedSeconds(), 0.3, 0.02);
+}
+
+// Pieces that follow each other in a ring join once each when one of them starts over, rather than forever.
+TEST_F(Mixer, PiecesThatFollowEachOtherInARingJoinOnce) {
+  AudioSource& one = source(writeClip(data / "one.wav", rampOf(kRate * 2)));
+  AudioSource& two = source(writeClip(data / "two.wav", rampOf(kRate * 2)));
+  one.play();
+  run(0.5);
+  two.playInStepWith(one);
+  run(0.5);
+  one.playInStepWith(two);
+  run(0.25);
+  ASSERT_TRUE(one.isPlaying() && two.isPlaying());
+  EXPECT_NEAR(*one.playedSeconds(), *two.playedSeconds(), 1e-6);
+}
+
 /// The card on the system's silent driver, with all that it mixes, buffer by buffer, taken down as it goes.
 class MixerThreads : public Mixer {
  protected:
@@ -164,6 +199,21 @@ TEST_F(MixerThreads, APositionIsWhatTheCardHasMixed) {
     EXPECT_GE(samples, heard.sounding * 512) << "the world's time has stood still";
     setPaused(false);
   }
+}
+
+// A voice begun while the game is paused stays silent, and does not move on, until the game resumes.
+TEST_F(MixerThreads, AVoiceBegunWhilePausedWaitsForTheResume) {
+  AudioSource& first = source(writeClip(data / "first.wav", std::vector<std::int16_t>(kRate, 0)));
+  AudioSource& tune = source(writeClip(data / "ramp.wav", rampOf(kRate, 100)));
+  openCard(first);
+  awaitBuffers(2);
+  setPaused(true);
+  tune.play();
+  EXPECT_EQ(loudestOver(4), 0);
+  ASSERT_TRUE(tune.playedSeconds());
+  EXPECT_EQ(*tune.playedSeconds(), 0);
+  setPaused(false);
+  EXPECT_GT(loudestOver(3), 100);
 }
 
 // A piece that joins a loop half as long as its own cancels it exactly when in step: the join, and the join again when

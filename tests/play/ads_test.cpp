@@ -49,24 +49,26 @@ class Ads : public GameTest, public testing::WithParamInterface<Network> {
     forgetCalls();
   }
 
-  /// Closes every card that comes, at once or after its countdown, and declines to try a failed ad again.
-  void sitThroughAds() {
+  /// Closes every card that comes, at once or after its countdown, each in silence. An offer with a retry has the
+  /// ad-failed panel open, and the retry stored, exactly when its ad failed to show; the panel is then declined.
+  void sitThroughAds(std::string_view retry) {
     int cards = 0;
     while (runUntil([this] { return has("adClose"); }, 3)) {
-      if (cards == 0) {
-        EXPECT_EQ(driver().takeStats().music, 0);
-      }
+      EXPECT_EQ(driver().takeStats().music, 0) << "card " << cards;
       run(GetParam().watched ? 3.5 : 0.3);
       tap("adClose");
       ++cards;
     }
     EXPECT_EQ(cards, GetParam().cards());
+    const bool failed = GetParam().mode == AdsMode::ShowFail && !retry.empty();
+    EXPECT_EQ(has("btnTryAgain"), failed);
+    EXPECT_EQ(prefs().getString("TryAgain", "0"), failed ? retry : "0");
     if (has("btnTryAgain")) tap("btnClose");
   }
 
-  void takeOffer(std::string_view button) {
+  void takeOffer(std::string_view button, std::string_view retry = {}) {
     waitAndTap(button);
-    sitThroughAds();
+    sitThroughAds(retry);
   }
 
   /// The music plays, and a pour can be made and taken back.
@@ -92,7 +94,7 @@ class Ads : public GameTest, public testing::WithParamInterface<Network> {
 
 TEST_P(Ads, ExtraTube) {
   const std::size_t tubes = shownTubes().size();
-  takeOffer("btn_AddTube");
+  takeOffer("btn_AddTube", "ClickAddTube");
   EXPECT_EQ(shownTubes().size(), tubes + rewards());
   expectPlayable();
 }
@@ -100,13 +102,13 @@ TEST_P(Ads, ExtraTube) {
 TEST_P(Ads, FiveUndos) {
   setPref("BackStep", 0);
   tap("btn_BackStep");
-  takeOffer("watchAdsAdd5Step");
+  takeOffer("watchAdsAdd5Step", "watchAdsAdd5Step");
   EXPECT_EQ(prefs().getInt("BackStep"), 5 * rewards());
   expectPlayable();
 }
 
 TEST_P(Ads, Skip) {
-  takeOffer("skipBtn");
+  takeOffer("skipBtn", "ClickSkipLevel");
   expectPlayable();
   EXPECT_EQ(prefs().getInt("Level"), kLevel + rewards());
 }
@@ -125,7 +127,7 @@ TEST_P(Ads, GoldMultiplier) {
 
 TEST_P(Ads, ShopGold) {
   tap("shopBtn");
-  takeOffer("btnGetMoney");
+  takeOffer("btnGetMoney", "GetMoney");
   EXPECT_EQ(gold(), 1000 * rewards());
   tap("btnBack");
   expectPlayable();

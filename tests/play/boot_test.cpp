@@ -29,6 +29,28 @@ class Boot : public test::GameTest {
     });
   }
 
+  /// With these popups asked for, quits during the first app-open ad, and then once on each popup before it is
+  /// answered and once after: each comes back until it has been answered, and then no more.
+  void quitBeforeEachAnswer(int popups, const std::vector<const char*>& answers) {
+    setPref("cf_show_langage", popups);
+    start();
+    waitFor("adClose", 3);
+    stop();
+    for (const char* answer : answers) {
+      for (const bool answered : {false, true}) {
+        start();
+        waitAndTap("adClose", 4);
+        waitFor(answer, 1);
+        if (answered) tap(answer);
+        run(1);
+        stop();
+      }
+    }
+    start();
+    waitAndTap("adClose", 4);
+    EXPECT_FALSE(runUntil([&] { return has("ConfirmBtn") || has("DoneBtn"); }, 10));
+  }
+
   /// Leaves the game for a minute.
   void goAway() {
     setPaused(true);
@@ -63,6 +85,12 @@ TEST_F(Boot, TheFirstStartAsksTheAgeAndTheSecondDoesNot) {
   EXPECT_EQ(log.count("log retention"), 1);
 }
 
+TEST_F(Boot, AnAgeNotYetAnsweredIsAskedAgainAtTheNextStart) { quitBeforeEachAnswer(2, {"ConfirmBtn"}); }
+
+TEST_F(Boot, ALanguageAndAnAgeNotYetAnsweredAreAskedAgainAtTheNextStart) {
+  quitBeforeEachAnswer(3, {"DoneBtn", "ConfirmBtn"});
+}
+
 TEST_F(Boot, ALevelThatAKillLeftOpenIsClosedAtTheNextStart) {
   boot();
   SDKManager::Instance->onPlayGame(12, LevelPassStatus::Play, "room", "Normal", TypeDif::Hard);
@@ -85,6 +113,17 @@ TEST_F(Boot, AForcedUpdateCannotBeGotPast) {
     EXPECT_TRUE(shows("Last orders"));
     EXPECT_EQ(driver().controlNames(), "onClickUpdate");
     EXPECT_EQ(calls("device", "openUrl").at(session).args[0], "https://store.invalid/new");
+  }
+}
+
+TEST_F(Boot, AnUpdateToTheInstalledVersionIsNotOffered) {
+  setRemoteConfig({{"cf_game_update_android",
+                    {{"status", 2}, {"version", 16}, {"link", "https://store.invalid/new"}, {"title", "Update now"}}}});
+  for (int session = 0; session < 2; ++session) {
+    restart();
+    run(5);
+    EXPECT_FALSE(has("onClickUpdate") || shows("Update now")) << "session " << session;
+    EXPECT_TRUE(has("_newmode"));
   }
 }
 

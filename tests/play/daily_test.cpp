@@ -41,10 +41,10 @@ class Daily : public GameTest {
     server->setHandler([reply](const auto&) { return reply; });
   }
 
-  /// Into a daily level that three pours win.
-  void enter(const std::string& acceptedName = {}) {
+  /// Into a daily level, by default one that three pours win.
+  void enter(const std::string& acceptedName = {}, const Tubes& tubes = {{1, 1, 1, 2}, {2, 2, 2, 1}, {}, {}}) {
     LevelData level;
-    for (const Slots& slots : Tubes{{1, 1, 1, 2}, {2, 2, 2, 1}, {}, {}}) level.data.push_back({slots});
+    for (const Slots& slots : tubes) level.data.push_back({slots});
     platform::writeFile(data / "Level_2_Daily/Level_1.txt", levelFileText(level));
     prepareDaily(*this, acceptedName);
     boot();
@@ -87,6 +87,9 @@ class Daily : public GameTest {
     }
     EXPECT_TRUE(std::ranges::is_sorted(list().entries(), std::greater(), &Myapi::Info::point));
   }
+
+  /// The queries that reached the leaderboard's submission.
+  std::vector<std::string> submissions();
 
   std::optional<LoopbackServer> server;
 };
@@ -140,7 +143,8 @@ TEST_F(Daily, TheServerGetsExactlyThreeRequestsWithTheNameUnchanged) {
   std::vector<std::string> requests;
   for (const auto& request : server->requests())
     requests.push_back(request.method + " " + request.target + request.body);
-  EXPECT_THAT(requests, ElementsAre("POST /api/dailyleaderboard?page=1", "POST /api/login?name=" + sent,
+  EXPECT_THAT(requests, ElementsAre("POST /api/dailyleaderboard?page=1",
+                                    testing::StartsWith("POST /api/login?name=" + sent + "&install="),
                                     "POST /api/savedata?userid=" + sent + "&name=" + sent +
                                         "&platform=Linux&country=us&number_steps=3&time_completed=2000&point=41400"));
   EXPECT_EQ(row(5).txtName->text, name);
@@ -165,6 +169,95 @@ TEST_F(Daily, OverlappingLastPoursSubmitOnceTheTotalThatIsKeptAndLeaveItOnTheLab
   ASSERT_NE(submitted, requests.end());
   EXPECT_THAT(submitted->target, testing::HasSubstr("&time_completed=2000&"));
   EXPECT_EQ(daily().TxtTimers->text, "41200");
+}
+
+// Its queries, by the in-process server or by the loopback one.
+std::vector<std::string> Daily::submissions() {
+  std::vector<std::string> sent;
+  if (server) {
+    for (const auto& request : server->requests()) {
+      if (request.target.starts_with("/api/savedata?")) sent.push_back(request.target.substr(14));
+    }
+    return sent;
+  }
+  for (const Call& call : calls("http")) {
+    const std::string url = call.args.at(0);
+    if (const auto query = url.find("/api/savedata?"); query != url.npos) sent.push_back(url.substr(query + 14));
+  }
+  return sent;
+}
+
+TEST_F(Daily, AResultWonOfflineGoesOutOnceWhenTheConnectionIsBackAndTheBetterOfTheDayIsKept) {
+  enter("Robin");
+  setOnline(false);
+  win();
+  const int best = LevelManager::Instance->PointThisLevel;
+  watchRanking();
+  replay();
+  win(2);
+  watchRanking();
+  run(30);
+  EXPECT_THAT(submissions(), ElementsAre());
+
+  setOnline(true);
+  run(40);
+  ASSERT_THAT(submissions(),
+              ElementsAre(testing::EndsWith("&number_steps=3&time_completed=2000&point=" + std::to_string(best))));
+  restart();
+  run(40);
+  enterLevel(*this);
+  openDaily(*this);
+  tap("buttonShowRank");
+  watchRanking();
+  EXPECT_EQ(row(1).txtName->text, "Robin");
+  EXPECT_EQ(row(1).txtPoint->text, std::to_string(best));
+  EXPECT_EQ(submissions().size(), 1u);
+}
+
+TEST_F(Daily, AResultLeftHangingAtARestartGoesOutAtTheNextStartAndNoMore) {
+  serve(replyWith(leaderboardPage(40, 60'000, 100)));
+  answerWith({.hang = true});
+  options.httpPatience = std::chrono::milliseconds(20);
+  enter("Robin");
+  win();
+  watchRanking();
+  ASSERT_EQ(submissions().size(), 1u);
+
+  answerWith(replyWith(leaderboardPage(40, 60'000, 100)));
+  restart();
+  run(5);
+  EXPECT_THAT(submissions(), ElementsAre(submissions().at(0), submissions().at(0)));
+  restart();
+  run(40);
+  EXPECT_EQ(submissions().size(), 2u);
+}
+
+TEST_F(Daily, AResultThatTheServerFailedIsTriedAgainLessAndLessOftenUntilItIsConfirmed) {
+  serve({.status = 500});
+  enter("Robin");
+  win();
+  watchRanking();
+  run(140);
+  EXPECT_EQ(submissions().size(), 4u) << "at 0, 20, 60 and 140 s from the win";
+
+  answerWith(replyWith(leaderboardPage(40, 60'000, 100)));
+  run(160);
+  EXPECT_EQ(submissions().size(), 5u);
+  EXPECT_EQ(log.count("Push done"), 1);
+  run(400);
+  EXPECT_EQ(submissions().size(), 5u);
+}
+
+TEST_F(Daily, AResultThatWaitsIntoTheNextDayIsNotSentForIt) {
+  enter("Robin");
+  setOnline(false);
+  win();
+  watchRanking();
+  clock().jump(kDay);
+  setOnline(true);
+  run(40);
+  EXPECT_THAT(submissions(), ElementsAre());
+  EXPECT_TRUE(log.contains("The daily result of an earlier day is not sent"));
 }
 
 TEST_F(Daily, ANameCountsOnlyOnceTheServerHasAcceptedThatVeryTry) {
@@ -207,6 +300,69 @@ TEST_F(Daily, ANameCountsOnlyOnceTheServerHasAcceptedThatVeryTry) {
   EXPECT_EQ(PrefsUtils::PlayerName(), "P7");
   EXPECT_EQ(PrefsUtils::PlayerID(), "P7");
   EXPECT_EQ(list().myRank, 7);
+}
+
+struct WayOut {
+  const char* name;
+  double wait;  ///< From the tap on OK.
+  bool restarts;
+};
+void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
+
+class DailyNameKept : public Daily, public testing::WithParamInterface<WayOut> {};
+
+// The server keeps the name as soon as it answers, whether or not the game hears the answer.
+TEST_P(DailyNameKept, ANameThatTheServerGaveIsThePlayersWhenAskedForAgain) {
+  enter();
+  submitName("Robin");
+  run(GetParam().wait);
+  if (GetParam().restarts) {
+    restart();
+    enterLevel(*this);
+  } else {
+    tap("buttonBack");
+  }
+  openDaily(*this);
+  submitName("Robin");
+  run(3.5);
+  EXPECT_FALSE(shows("Name taken"));
+  EXPECT_FALSE(PrefsUtils::IsEnterName());
+  waitFor("buttonShowRank");
+  EXPECT_EQ(PrefsUtils::PlayerID(), "Robin");
+
+  // Another install, which shares only the in-process server's file, asks in vain.
+  stop();
+  setPref("mem_leaderboard_install", std::string("another"));
+  setPref("ApprovedNames", std::string());
+  setPref(PrefsUtils::IsEnterName.key, 1);
+  boot();
+  enterLevel(*this);
+  openDaily(*this);
+  submitName("Robin");
+  run(3.5);
+  EXPECT_TRUE(shows("Name taken"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DailyNameKept,
+                         testing::Values(WayOut{"Back", 0.5, false}, WayOut{"Restart", 0.5, true},
+                                         WayOut{"RestartBeforeTheAnswer", 0, true}),
+                         testing::PrintToStringParamName());
+
+TEST_F(Daily, ANameThatTheServerGaveStaysThePlayersWhenTheServerKnowsNoInstalls) {
+  serve(replyWith({{"status", 1}}));
+  enter();
+  submitName("Robin");
+  run(0.5);
+  tap("buttonBack");
+  answerWith(replyWith({{"status", 0}}));
+  openDaily(*this);
+  submitName("Robyn");
+  waitFor("BtnOke", 3.5);
+  tap("BtnOke");
+  submitName("Robin");
+  waitFor("buttonShowRank", 3.5);
+  EXPECT_FALSE(PrefsUtils::IsEnterName());
+  EXPECT_EQ(server->requests().size(), 3u) << "the page and a login for each new name";
 }
 
 TEST_F(Daily, AMadeUpNamesakeIsNotThePlayer) {
@@ -373,6 +529,36 @@ TEST_F(Daily, BackDuringTheResultKeepsTheRankingOffTheNormalLevelAndKeepsThePlac
   tap("buttonShowRank");
   watchRanking();
   EXPECT_EQ(row(1).txtName->text, "Robin");
+}
+
+// The last pour comes a long way, and back is tapped once it has sorted the board.
+TEST_F(Daily, BackAsTheLastPourSortsTheBoardLetsTheRunEnd) {
+  enter("Robin", {{2, 2, 2, 1}, {1, 1, 1, 2}, {3, 3, 3, 3}, {4, 4, 4, 4}, {5, 5, 5, 5}, {}});
+  pour(*this, 1, 5);
+  pour(*this, 0, 1);
+  startPour(*this, 0, 5);
+  ASSERT_TRUE(runUntil([] { return isSorted(shownTubes()[5]); }));
+  ASSERT_TRUE(viewBoard().busy);
+  tap("buttonBack");
+  watchRanking();
+  EXPECT_EQ(log.count("Push done"), 1);
+}
+
+// Only a tube that a pour completes earns its points, whichever check finds it complete first.
+TEST_F(Daily, ATubeSortedFromTheStartEarnsNoPoints) {
+  serve(replyWith(leaderboardPage(37, 45'000, 1000)));
+  enter("Robin", {{3, 3, 3, 3}, {1, 1, 1, 2}, {2, 2, 2, 1}, {}, {}});
+  pour(*this, 1, 3);
+  EXPECT_EQ(PrefsUtils::Timers(), 0);
+  pour(*this, 2, 1);
+  pour(*this, 3, 2);
+  watchRanking();
+  EXPECT_EQ(PrefsUtils::Timers(), 2000);
+  const std::vector<LoopbackServer::Request> requests = server->requests();
+  const auto submitted = std::ranges::find_if(
+      requests, [](const LoopbackServer::Request& request) { return request.target.starts_with("/api/savedata"); });
+  ASSERT_NE(submitted, requests.end());
+  EXPECT_THAT(submitted->target, testing::HasSubstr(fmt::format("&time_completed=2000&point={}", kShortWinPoints)));
 }
 
 TEST_F(Daily, TheFourthWinShowsAnInterstitialAndTheMusicComesBack) {

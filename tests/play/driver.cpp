@@ -57,6 +57,7 @@ void Driver::frame() {
   sandbox_.prepareFrame();
   if (sandbox_.runtime.isPaused()) return;
   updateMillis_.push_back(millisOf([this] { sandbox_.runFrame(); }));
+  ranAFrame_ = true;
   drawn_ = false;
   if (graphics_ && drawEvery_ > 0 && ++framesSinceDraw_ >= drawEvery_) draw();
 }
@@ -148,6 +149,8 @@ void Driver::pressKey(platform::Key key) {
 
 void Driver::saveScreenshot(const std::filesystem::path& file) {
   if (!graphics_) throw std::invalid_argument("nothing is drawn in this run");
+  // The game's own loop runs a frame before it draws one, so the first picture that a player could see follows it.
+  if (!ranAFrame_) frame();
   if (!drawn_) draw();
   if (!platform::writeFile(file, engine::encodePng(graphics_->renderer.screenshot()))) {
     throw std::invalid_argument("cannot write " + file.string());

@@ -92,6 +92,7 @@ class Driver {
   Sandbox sandbox_;
   int drawEvery_;
   int framesSinceDraw_ = 0;
+  bool ranAFrame_ = false;
   bool drawn_ = false;  ///< Whether the last frame has been drawn.
   std::vector<double> updateMillis_, drawMillis_;
   std::vector<int> drafts_;

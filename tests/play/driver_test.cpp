@@ -58,6 +58,23 @@ TEST(Playtest, DrawingChangesNoAnswerAndAShotIsTheScreen) {
   EXPECT_NE(shot->pixel(135, 240), shot->pixel(0, 0));
 }
 
+// A shot taken before any wait shows the first frame that the game would draw, the splash, not a blank window.
+TEST(Playtest, AShotBeforeTheFirstWaitShowsTheFirstFrame) {
+  const TempFolder shots;
+  Scenario game;
+  game.options.render = true;
+  game.options.display = {270, 480};
+  game.start();
+  ASSERT_EQ(Json::parse(answerCommand(game.driver(), Json{"shot", shots / "first.png"}.dump()))["ok"], true);
+  game.driver().quit();
+  const auto shot = engine::decodeTexture(platform::readFile(shots / "first.png").value());
+  int lit = 0;
+  for (int y = 0; y < shot->height; y += 8) {
+    for (int x = 0; x < shot->width; x += 8) lit += shot->pixel(x, y) != shot->pixel(0, 0);
+  }
+  EXPECT_GT(lit, 100) << "of " << (shot->width / 8) * (shot->height / 8) << " points";
+}
+
 TEST(Playtest, ABadCommandIsAnsweredWithAnError) {
   const std::vector<std::string> script = {"",
                                            "[]",

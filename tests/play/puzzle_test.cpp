@@ -142,7 +142,7 @@ TEST_F(PuzzleTest, TheHandLeadsThroughLevelTwoAndRefusesOtherTaps) {
 }
 
 TEST_F(PuzzleTest, TheFirstLevelTakesAnyPourThatIsNotFromTheTubeItPointsTo) {
-  writeLevel("Level_2_E/Level_1.txt", {{1, 0, 0, 0}, {2, 0, 0, 0}, {1, 2, 0, 0}});
+  writeLevel("Level_2_E/Level_1.txt", {{1, 0, 0, 0}, {2, 0, 0, 0}, {1, 2, 0, 0}, {1, 1, 2, 2}});
   enter(1);
   touch(0);
   EXPECT_FALSE(board().currentSelectTube);
@@ -172,7 +172,7 @@ TEST_F(PuzzleTest, AScriptThatWantsATubeThatCannotPlayItsPartLetsThePlayerPour) 
       {2, {{1, 1, 1, 0}, {1, 0, 0, 0}}, 0, 1, {{}, {1, 1, 1, 1}}},
       {2, {{}, {1, 1, 1, 0}, {1, 0, 0, 0}}, 1, 2, {{}, {}, {1, 1, 1, 1}}},
       {2, {{2, 2, 2, 2}, {1, 1, 1, 0}, {1, 0, 0, 0}}, 1, 2, {{2, 2, 2, 2}, {}, {1, 1, 1, 1}}},
-      {1, {{1, 0, 0, 0}, {}}, 0, 1, {{}, {1, 0, 0, 0}}},
+      {1, {{1, 1, 0, 0}, {}, {1, 1, 0, 0}}, 0, 1, {{}, {1, 1, 0, 0}, {1, 1, 0, 0}}},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(testing::PrintToString(each.built));
@@ -196,40 +196,40 @@ TEST_F(PuzzleTest, AScriptThatWantsATubeThatCannotPlayItsPartLetsThePlayerPour) 
   EXPECT_FALSE(board().tutTap->activeSelf());
 }
 
-TEST_F(PuzzleTest, ASkipGivesWayToAWinThatLandsBehindItsAd) {
+TEST_F(PuzzleTest, ASkipGivesWayToAWinThatIsLanding) {
   play({{1, 1, 1, 2}, {2, 2, 2, 1}, {}});
   pour(*this, 0, 2);
   pour(*this, 1, 0);
   startPour(*this, 2, 1);
   runUntil([] { return !board().anyTubeBusy(); });
   tap("skipBtn");
-  watchAd();
   waitFor("nextButton");
+  EXPECT_FALSE(has("adClose")) << "the skip waits for the pour, which wins";
   run(2);
   EXPECT_EQ(PrefsUtils::Level1(), 4);
 }
 
 TEST_F(PuzzleTest, TheClassicModeHasNoShortcutsWhileTheNewerModeIsOnItsFirstLevel) {
-  play({{1, 3, 3, 0}, {2, 4, 4, 0}, {2, 4, 0, 0}}, "_classic", 1);
+  play({{1, 3, 3, 0}, {2, 4, 4, 0}, {2, 4, 0, 0}, {1, 1, 1, 3}, {3, 2, 2, 4}}, "_classic", 1);
   EXPECT_FALSE(has("btn_AddTube")) << "the newer mode's level is its gate in both modes";
   pour(*this, 0, 1);
   EXPECT_EQ(board().currentSelectTube, &tube(1)) << "a tube without room becomes the selection";
   touch(1);
   pour(*this, 0, 2);
-  EXPECT_EQ(shownTubes(), (Tubes{{1, 0, 0, 0}, {2, 4, 4, 0}, {2, 4, 3, 3}}));
+  EXPECT_EQ(shownTubes(), (Tubes{{1, 0, 0, 0}, {2, 4, 4, 0}, {2, 4, 3, 3}, {1, 1, 1, 3}, {3, 2, 2, 4}}));
   EXPECT_FALSE(viewBoard().won);
 }
 
 TEST_F(PuzzleTest, OverlappingPoursShareATubeOnlyInOneColourAndWithinItsRoom) {
-  play({{1, 2, 2, 0}, {3, 2, 2, 2}, {1, 3, 0, 0}, {3, 1, 2, 0}, {}});
+  play({{1, 2, 2, 0}, {3, 2, 2, 2}, {1, 3, 0, 0}, {3, 1, 2, 0}, {}, {1, 2, 2, 3}});
   startPour(*this, 0, 4);
   for (const int source : {1, 2, 3}) startPour(*this, source, 4);
   settle(*this);
-  EXPECT_EQ(shownTubes(), (Tubes{{1, 0, 0, 0}, {3, 2, 2, 2}, {1, 3, 0, 0}, {3, 1, 0, 0}, {2, 2, 2, 0}}));
+  EXPECT_EQ(shownTubes(), (Tubes{{1, 0, 0, 0}, {3, 2, 2, 2}, {1, 3, 0, 0}, {3, 1, 0, 0}, {2, 2, 2, 0}, {1, 2, 2, 3}}));
 }
 
 TEST_F(PuzzleTest, ATubePouredAgainInFlightReturnsToItsPlace) {
-  play({{}, {3, 3, 0, 0}, {4, 4, 0, 0}, {}, {3, 4, 1, 2}});
+  play({{}, {3, 3, 0, 0}, {4, 4, 0, 0}, {}, {3, 4, 1, 2}, {1, 1, 1, 2}, {2, 2, 3, 4}});
   startPour(*this, 4, 0);
   waitAndTap("Tube4");
   ASSERT_TRUE(tube(4).iswaitPuring);
@@ -254,21 +254,20 @@ TEST_F(PuzzleTest, ARestartEndsThePoursAndTheSelectionOfItsLevel) {
   EXPECT_EQ(tube(2).tubeColors, (Slots{1, 1, 1, 0}));
 }
 
-TEST_F(PuzzleTest, NoLevelIsWonAfterThePlayerHasLeftForTheRoom) {
+// No level is won in the room: the way back waits for the pour, and the win keeps the screen.
+TEST_F(PuzzleTest, BackGivesWayToAWinThatIsLanding) {
   play({{1, 1, 1, 2}, {2, 2, 2, 1}, {}});
   pour(*this, 0, 2);
   pour(*this, 1, 0);
   startPour(*this, 2, 1);
   tap("back");
-  run(5);
-  EXPECT_FALSE(viewBoard().won);
-  enterLevel(*this);
-  run(1);
-  EXPECT_EQ(PrefsUtils::Level1(), 3);
+  waitFor("nextButton");
+  EXPECT_FALSE(has("_newmode"));
+  EXPECT_EQ(PrefsUtils::Level1(), 4);
 }
 
 TEST_F(PuzzleTest, UndoReopensATubeWaitsForPoursAndIsRefilledByAnAd) {
-  const Tubes level{{2, 1, 0, 0}, {1, 1, 1, 0}, {2, 2, 2, 0}, {3, 4, 3, 4}};
+  const Tubes level{{2, 1, 0, 0}, {1, 1, 1, 0}, {2, 2, 2, 0}, {3, 4, 3, 4}, {4, 3, 4, 3}};
   play(level);
   startPour(*this, 0, 1);
   undo();
@@ -410,12 +409,22 @@ TEST_F(PuzzleTest, TheDailyClockCostsATubeItsPoints) {
   }
 }
 
-TEST_F(PuzzleTest, EveryLevelThatTheBuiltInPlanServesCanBeSolved) {
+TEST_F(PuzzleTest, EveryLevelThatThePlansServeCanBeSolved) {
   boot();
-  for (int level = 1; level <= 1000; ++level) {
+  const auto solved = [this](int level) {
     board().LoadLevelData(level);
-    EXPECT_FALSE(CheckLevelValid::solve(board().leveData.data).empty()) << level;
+    return !CheckLevelValid::solve(board().leveData.data).empty();
+  };
+  // The built-in plan serves the shuffled files, which are mostly generated, up to 1000, and the generator beyond.
+  // Both modes are dealt the same, and the classic one allows every pour that the newer one does.
+  for (const bool newer : {true, false}) {
+    PrefsUtils::checkmode.set(newer);
+    for (int level = 1; level <= 6000; ++level) EXPECT_TRUE(solved(level)) << level << (newer ? "" : " classic");
   }
+  PrefsUtils::levelConfig.set(R"({"levelType":1})");
+  for (int level = 4; level <= 1000; ++level) EXPECT_TRUE(solved(level)) << level << " generated";
+
+  // From 4 on the daily level is dealt as the others are.
   PrefsUtils::IsPlayDailyLevel.set(true);
   for (int level = 1; level <= 3; ++level) {
     board().LoadLevelData(level);
@@ -424,8 +433,22 @@ TEST_F(PuzzleTest, EveryLevelThatTheBuiltInPlanServesCanBeSolved) {
   }
 }
 
+TEST_F(PuzzleTest, ALevelWhoseFirstDealHadNoSolutionIsWonByTapsInBothModes) {
+  for (const char* classic : {"Level2", "CurrentLevel2"}) setPref(classic, 1467);
+  enter(1467);
+  winLevel(*this);
+  EXPECT_EQ(PrefsUtils::Level1(), 1468);
+
+  stop();
+  boot();
+  enterLevel(*this, "_classic");
+  ASSERT_TRUE(shows("Level 1467"));
+  winLevel(*this);
+  EXPECT_EQ(PrefsUtils::Level(), 1468);
+}
+
 TEST_F(PuzzleTest, ThePlanChoosesTheSourceAndWhatIsBrokenGivesWay) {
-  const Tubes file{{1, 2, 0, 0}, {2, 1, 0, 0}, {3, 0, 0, 0}};
+  const Tubes file{{1, 2, 1, 2}, {2, 1, 2, 1}, {3, 3, 3, 3}};
   writeLevel("Level_0_SN/Level_9.txt", file);
   platform::writeFile(data / "Level_0_SN/Level_8.txt", R"({"data":[{"_items":[99,0,0,0]}]})");
   boot();
@@ -456,6 +479,37 @@ TEST_F(PuzzleTest, ThePlanChoosesTheSourceAndWhatIsBrokenGivesWay) {
   }
   EXPECT_TRUE(log.contains("Level_8.txt is not valid"));
   EXPECT_TRUE(log.contains("level plan is not valid"));
+}
+
+// A file may spread a colour over more tubes than it fills, and is won once sorted; one with a colour that cannot fill
+// whole tubes is refused, and another level is served.
+TEST_F(PuzzleTest, ALevelFileIsWonOnceSortedWhateverTubesItUsesAndRefusedIfItCannotBe) {
+  const Tubes spread{{1, 1, 2, 0}, {2, 2, 1, 0}, {1, 2, 0, 0}, {}};
+  const struct {
+    const char* modeButton;
+    Tubes file;
+    bool served;
+  } cases[] = {
+      {"_newmode", spread, true},
+      {"_classic", spread, true},
+      {"_newmode", {{3, 1, 3, 0}, {1, 3, 2, 2}, {1, 0, 0, 0}, {1, 3, 2, 2}, {}, {}}, true},
+      {"_newmode", {{1, 1, 1, 0}, {2, 2, 2, 2}, {}}, false},
+      {"_classic", {{1, 1, 2, 0}, {2, 2, 1, 0}, {1, 2, 2, 0}, {}}, false},
+  };
+  for (const auto& [modeButton, file, served] : cases) {
+    SCOPED_TRACE(fmt::format("{} in {}", testing::PrintToString(file), modeButton));
+    stop();
+    writeLevel("Level_0_SN/Level_5.txt", file);
+    for (const char* key : {"Level2", "CurrentLevel2"}) setPref(key, 5);
+    enter(5, modeButton);
+    const bool shown = std::ranges::is_permutation(shownTubes(), file);
+    EXPECT_EQ(shown, served);
+    EXPECT_EQ(log.contains("Level_5.txt is not valid"), !served);
+    if (!shown) continue;
+    winLevel(*this);
+    EXPECT_EQ(activeLevel(), 6);
+    EXPECT_NO_THROW(waitFor("nextButton"));
+  }
 }
 
 TEST_F(PuzzleTest, WhatTheDesignersToolWritesIsServedAndCanBeCheckedOnTheBoard) {
@@ -511,10 +565,10 @@ TEST_F(PuzzleTest, EveryLayoutFitsEveryScreenAndEveryTubeCanBeTapped) {
     stop();
     options.display.width = width;
     options.display.height = height;
-    play({{1, 2, 0, 0}});
+    play({{1, 1, 1, 1}});
     for (int count = 1; count <= 16; ++count) {
       SCOPED_TRACE(fmt::format("{} tubes at {}x{}", count, width, height));
-      writeLevel("Level_2_E/Level_3.txt", Tubes(count, {1, 2, 0, 0}));
+      writeLevel("Level_2_E/Level_3.txt", Tubes(count, {1, 1, 1, 1}));
       PrefsUtils::CurrentTubeId.set(count);
       board().LoadLevel(3, true);
       run(0.1);
@@ -559,14 +613,14 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
   // A string of lights is tied on about a third of its height down, and above that shows only the rim of a glow.
   constexpr float kTiedAt = 1 / 3.f;
 
-  play({{1, 2, 0, 0}});
+  play({{1, 1, 1, 1}});
   const UIManager& ui = *UIManager::Instance;
   int seen = 0;
   for (const auto& [width, height] :
        {std::pair{540, 960}, {768, 1024}, {540, 1260}, {1280, 720}, {1920, 1080}, {540, 960}}) {
     engine::world().setDisplay({.width = width, .height = height});
     for (const int count : {2, 5, 7, 10, 16}) {
-      writeLevel("Level_2_E/Level_3.txt", Tubes(count, {1, 2, 0, 0}));
+      writeLevel("Level_2_E/Level_3.txt", Tubes(count, {1, 1, 1, 1}));
       board().LoadLevel(3, true);
       for (const auto& [view, level, name] : hangings) {
         PrefsUtils::BGSelected.set(view);

@@ -387,7 +387,6 @@ TEST_F(Screens, AfterAWinTheGameWaitsForTheNetwork) {
 }
 
 TEST_F(Screens, ARetryThatFindsNoAdLeavesNothingBlocked) {
-  setPref("cf_full2TypeShow", 0);  // A second ad would stand in for the failed one.
   playLevel(5);
   run(3);
   setAds(AdsMode::ShowFail);

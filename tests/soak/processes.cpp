@@ -9,19 +9,14 @@
 #include <system_error>
 
 namespace test::soak {
-namespace {
 
-constexpr unsigned kHangSeconds = 1800;
-
-}  // namespace
-
-pid_t startProcess(const std::string& label, const std::function<void()>& work) {
+pid_t startProcess(const std::string& label, const std::function<void()>& work, unsigned hangSeconds) {
   std::fflush(nullptr);
   const pid_t process = fork();
   if (process < 0) throw std::system_error(errno, std::generic_category(), "fork");
   if (process > 0) return process;
 
-  alarm(kHangSeconds);
+  alarm(hangSeconds);
   int result = EXIT_SUCCESS;
   try {
     work();
@@ -32,12 +27,14 @@ pid_t startProcess(const std::string& label, const std::function<void()>& work) 
   std::exit(result);
 }
 
-int runSeeds(std::uint64_t first, std::uint64_t count, int jobs, const std::function<void(std::uint64_t)>& run) {
+int runSeeds(std::uint64_t first, std::uint64_t count, int jobs, unsigned hangSeconds,
+             const std::function<void(std::uint64_t)>& run) {
   std::map<pid_t, std::uint64_t> running;
   int failures = 0;
   for (std::uint64_t seed = first; seed < first + count || !running.empty();) {
     if (seed < first + count && std::ssize(running) < jobs) {
-      running[startProcess(fmt::format("seed {}", seed), [&] { run(seed); })] = seed;
+      running[startProcess(
+          fmt::format("seed {}", seed), [&] { run(seed); }, hangSeconds)] = seed;
       ++seed;
       continue;
     }

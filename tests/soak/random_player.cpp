@@ -1,10 +1,13 @@
 #include "soak/random_player.hpp"
 
+#include <algorithm>
+
 #include "engine/engine.hpp"
 #include "engine/ui/text_field.hpp"
 #include "game/house/dancer_controller.hpp"
 #include "play/board_view.hpp"
 #include "soak/checks.hpp"
+#include "soak/processes.hpp"
 #include "soak/progress.hpp"
 #include "soak/saves.hpp"
 #include "soak/way_on.hpp"
@@ -268,6 +271,17 @@ class RandomPlayer {
 };
 
 }  // namespace
+
+unsigned hangSecondsOf(const PlayOptions& options) {
+  // Real seconds for a second of game time: undrawn, a seed plays many times faster than real time; drawn in software,
+  // a little slower than it; a sanitizer multiplies either.
+  double pace = options.draw ? 10 : 2;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  pace *= 4;
+#endif
+  constexpr double kStartsAndWayOn = 600;
+  return static_cast<unsigned>(std::max(double(kHangSeconds), kStartsAndWayOn + options.minutes * 60 * pace));
+}
 
 void playAtRandom(std::uint64_t seed, const PlayOptions& options) {
   RandomPlayer player(seed, options);

@@ -26,9 +26,9 @@ int main(int argc, char** argv) {
   commandLine.add_subcommand("kill", "Kill the game in a win, a draw, a purchase or a download");
   CLI11_PARSE(commandLine, argc, argv);
 
-  const int failures = runSeeds(first, count, jobs, [&](std::uint64_t seed) {
-    *play ? playAtRandom(seed, options) : killAndRestart(seed, options.trace);
-  });
+  const int failures =
+      runSeeds(first, count, jobs, *play ? hangSecondsOf(options) : kHangSeconds,
+               [&](std::uint64_t seed) { *play ? playAtRandom(seed, options) : killAndRestart(seed, options.trace); });
   fmt::print("{} of {} seeds failed\n", failures, count);
   return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

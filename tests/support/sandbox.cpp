@@ -11,7 +11,7 @@ int framesIn(double seconds) {
 
 Sandbox::Sandbox(const std::filesystem::path& dataFolder, platform::Preferences& prefs,
                  const platform::Settings& settings, const SandboxOptions& options)
-    : clock(options.startMillis),
+    : clock(options.startMillis, options.zone),
       device(dataFolder, calls),
       runtime({clock, prefs, timers, network, device, settings, calls},
               {.seed = options.seed, .display = options.display, .audio = false}),

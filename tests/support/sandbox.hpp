@@ -19,6 +19,7 @@ struct SandboxOptions {
   std::uint64_t seed = 1;
   platform::Display display;
   std::int64_t startMillis = platform::DateTime{2027, 3, 1, 10}.toMillis();
+  platform::standin::VirtualClock::Zone zone;  ///< UTC when empty.
   /// The real time for which frames wait for a request's reply. Lower it to test a server that hangs.
   std::chrono::milliseconds httpPatience = std::chrono::seconds(5);
 };

@@ -28,8 +28,8 @@ constexpr int kChannels = 32;
 class Track {
  public:
   Track(const Mix_Chunk& clip, bool loop, std::int64_t fromBytes, std::shared_ptr<const Track> leader,
-        const std::uint64_t& mixes)
-      : clip_(clip), loop_(loop), from_(fromBytes), leader_(std::move(leader)), mixes_(mixes) {}
+        const std::uint64_t& mixes, bool held)
+      : clip_(clip), loop_(loop), from_(fromBytes), leader_(std::move(leader)), mixes_(mixes), held_(held) {}
 
   /// Bytes of its clip from the start up to all that has been mixed; nothing before its first mix.
   std::optional<std::int64_t> played() const {
@@ -43,8 +43,15 @@ class Track {
 
   static void end(int /*channel*/, void* data) { static_cast<Track*>(data)->sounding_ = false; }
 
+  /// A track started while the card is paused mixes silence, and has not begun, until its channel is paused too.
+  void release() { held_ = false; }
+
  private:
   void mix(Uint8* out, int length) {
+    if (held_) {
+      std::memset(out, 0, static_cast<std::size_t>(length));
+      return;
+    }
     std::int64_t played = played_.load(std::memory_order_relaxed);
     if (played < 0) played = firstPoint();
     if (std::exchange(markedMix_, mixes_) != mixes_) mark_ = played;
@@ -84,6 +91,7 @@ class Track {
   const std::uint64_t& mixes_;
 
   std::atomic<bool> sounding_ = true;  ///< Until its channel is halted or runs out.
+  std::atomic<bool> held_;
   // The card's thread alone writes these.
   std::atomic<std::int64_t> played_ = -1;
   std::uint64_t markedMix_ = ~std::uint64_t{0};  ///< The mix in which it was last mixed, and where it was before it.
@@ -125,8 +133,9 @@ class SoundCard {
   SoundCard(const SoundCard&) = delete;
   SoundCard& operator=(const SoundCard&) = delete;
 
-  /// `fromSeconds` in, or where the track on `leaderChannel` has got when this is first mixed.
-  void play(int channel, const AudioClip& clip, bool loop, double fromSeconds, int leaderChannel) {
+  /// `fromSeconds` in, or where the track on `leaderChannel` has got when this is first mixed. One started while
+  /// `paused` waits, with the others, for the card to resume.
+  void play(int channel, const AudioClip& clip, bool loop, double fromSeconds, int leaderChannel, bool paused) {
     Mix_HaltChannel(channel);  // Which also takes away the track that it had.
     auto& track = tracks_[channel];
     track = nullptr;
@@ -134,9 +143,15 @@ class SoundCard {
     if (!chunk) chunk = Mix_LoadWAV(clip.file.c_str());
     if (!chunk) return;
     const auto from = frameBytes_ * static_cast<std::int64_t>(fromSeconds * bytesPerSecond_ / frameBytes_);
-    track = std::make_shared<Track>(*chunk, loop, from, leaderChannel >= 0 ? tracks_[leaderChannel] : nullptr, mixes_);
+    track = std::make_shared<Track>(*chunk, loop, from, leaderChannel >= 0 ? tracks_[leaderChannel] : nullptr, mixes_,
+                                    paused);
     Mix_RegisterEffect(channel, Track::mix, Track::end, track.get());
     Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    // Starting a channel unpauses it, so the track holds itself until the channel is paused again.
+    if (paused) {
+      Mix_Pause(channel);
+      track->release();
+    }
   }
 
   /// How far the track on the channel has got in its clip, by what has been mixed; nothing before its first mix.
@@ -213,16 +228,25 @@ void Mixer::start(const AudioSource& source, const AudioClipPtr& clip, float vol
   voices_.push_back(voice);
   if (!card_ || voice.channel < 0) return;
   card_->setVolume(voice.channel, loudness(voice));
-  card_->play(voice.channel, *clip, voice.loop, fromSeconds, leaderChannel);
+  card_->play(voice.channel, *clip, voice.loop, fromSeconds, leaderChannel, paused_);
 }
 
-// A piece that keeps in step with this one joins it again where it now begins.
+// A piece that keeps in step with this one joins it again where it now begins, and so in turn does each piece that
+// follows that one. Each joins once, so that pieces that follow each other in a ring cannot start each other forever.
 void Mixer::rejoinFollowersOf(const AudioSource& leader) {
-  std::vector<std::pair<const AudioSource*, AudioClipPtr>> followers;
-  for (const Voice& voice : voices_) {
-    if (voice.leader == &leader && !voice.oneShot) followers.emplace_back(voice.source, voice.clip);
+  std::vector<const AudioSource*> joined{&leader};
+  for (std::size_t next = 0; next < joined.size(); ++next) {
+    const AudioSource& led = *joined[next];
+    std::vector<std::pair<const AudioSource*, AudioClipPtr>> followers;
+    for (const Voice& voice : voices_) {
+      if (voice.leader == &led && !voice.oneShot && std::ranges::find(joined, voice.source) == joined.end())
+        followers.emplace_back(voice.source, voice.clip);
+    }
+    for (const auto& [source, clip] : followers) {
+      start(*source, clip, 1, false, &led);
+      joined.push_back(source);
+    }
   }
-  for (const auto& [source, clip] : followers) start(*source, clip, 1, false, &leader);
 }
 
 void Mixer::stop(const AudioSource& source) {

@@ -21,10 +21,12 @@ class Mixer {
   bool useSoundCard = true;
   float masterVolume = 1;
 
-  /// A source has one voice for its own clip, and any number for one-shots. Each begins at the start of its clip.
+  /// A source has one voice for its own clip, and any number for one-shots. Each begins at the start of its clip; one
+  /// begun while the mixer is paused waits for it to resume, on the card as without one.
   void play(const AudioSource& source, const AudioClipPtr& clip, float volumeScale, bool oneShot);
   /// The source's own clip, from the point of it that `leader` has reached in its own; and again from that point each
-  /// time the leader's own clip starts over, until the source plays something else or stops.
+  /// time the leader's own clip starts over, also when the leader itself joins one that it follows, until the source
+  /// plays something else or stops.
   void playInStep(const AudioSource& source, const AudioClipPtr& clip, const AudioSource& leader);
   void stop(const AudioSource& source);
   /// Nothing follows the source any more. For one that goes.

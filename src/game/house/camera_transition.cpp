@@ -111,7 +111,9 @@ void cameraTransition::showRoom(bool shown) {
   setDrag(shown);
 }
 
-void cameraTransition::back() {
+void cameraTransition::back() { LevelManager::Instance->leaveBoard(owned(&cameraTransition::returnToRoom)); }
+
+void cameraTransition::returnToRoom() {
   if (GameManager::Instance->IsWin || isRetryPending()) return;
 
   EnableMoneyBar();

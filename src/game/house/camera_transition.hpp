@@ -82,6 +82,7 @@ class cameraTransition : public engine::Component {
  private:
   void startMode(Mode chosen);
   void arriveAtTubes();
+  void returnToRoom();
   void showBoard(bool shown);
   void setDrag(bool enabled);
   void switchScreens(bool toRoom, float seconds);

@@ -42,6 +42,10 @@ void GameManager::onStart() {
 
 void GameManager::onFrame() {
   if (!engine::Input::keyDown('n') || !engine::host().settings.flag("debug_keys")) return;
+  LevelManager::Instance->leaveBoard(owned(&GameManager::skipLevel));
+}
+
+void GameManager::skipLevel() {
   advanceActiveLevel();
   NextLevel();
 }

@@ -32,6 +32,7 @@ class GameManager : public engine::Component {
 
  private:
   void followUpWin();
+  void skipLevel();
 };
 
 /// The level number of the play mode that is active.

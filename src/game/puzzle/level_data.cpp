@@ -30,9 +30,18 @@ bool readTubes(const Json& level, const char* key, std::vector<Data>& tubes) {
          std::ranges::all_of(*list, [&](const Json& entry) { return readTube(entry, tubes.emplace_back()); });
 }
 
+// Each colour must fill whole tubes, or the board could never be sorted.
+bool canBeSorted(const std::vector<Data>& tubes) {
+  std::array<int, kColorCount + 1> units{};
+  for (const Data& tube : tubes) {
+    for (const int color : tube._items) ++units[color];
+  }
+  return std::all_of(units.begin() + 1, units.end(), [](int count) { return count % kSlotCount == 0; });
+}
+
 bool canBePlayed(const std::vector<Data>& tubes) {
   const auto holdsLiquid = [](const Data& tube) { return unitCount(tube._items) > 0; };
-  return std::ssize(tubes) <= kMostTubes && std::ranges::any_of(tubes, holdsLiquid);
+  return std::ssize(tubes) <= kMostTubes && std::ranges::any_of(tubes, holdsLiquid) && canBeSorted(tubes);
 }
 
 Json writeTubes(const std::vector<Data>& tubes) {

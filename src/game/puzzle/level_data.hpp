@@ -27,8 +27,8 @@ struct LevelData {
   bool operator==(const LevelData&) const = default;
 };
 
-/// Nothing for a text that is no level file, has no liquid or more tubes than a board has room for, or holds a tube
-/// that is not four slots of known colours.
+/// Nothing for a text that is no level file, has no liquid or more tubes than a board has room for, holds a tube that
+/// is not four slots of known colours, or has a colour that does not fill whole tubes.
 std::optional<LevelData> parseLevel(std::string_view text);
 std::string levelFileText(const LevelData& level);
 

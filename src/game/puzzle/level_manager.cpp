@@ -82,6 +82,7 @@ void LevelManager::clearBoard() {
   for (auto* list : {&tubes, &requireTubes}) {
     for (const auto& tube : std::exchange(*list, {})) tube->object().destroyNow();
   }
+  leaving_ = nullptr;
   selectTube = currentSelectTube = nullptr;
   StepCount = stepTut = 0;
   dailyRunEnded_ = false;

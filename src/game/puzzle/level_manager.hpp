@@ -40,6 +40,7 @@ class LevelManager : public engine::Component {
   // The level that is being played.
   LevelData leveData, LevelData1;
   std::vector<engine::Ref<Tube>> tubes, requireTubes;
+  /// The tubes that held liquid as the level was built. The win asks instead that every tube be sorted or empty.
   int TubeRequireCount = 0;
   engine::Ref<Tube> selectTube;         ///< The source of the coming pour, or of the last one.
   engine::Ref<Tube> currentSelectTube;  ///< Set while a selection waits for its second tap.
@@ -144,6 +145,15 @@ class LevelManager : public engine::Component {
 
   // The win.
   void CheckWin2(Tube& tub);
+  /// Whether a pour has yet to reach its win test.
+  bool poursUnderWay() const;
+  /// The level is won, or the daily run has ended.
+  bool runIsOver() const;
+  /// Every control that leaves the board or builds it anew goes through here, so that a board that the player has
+  /// sorted is never thrown away: `leave` runs once the pours on their way have reached their win test, and is dropped
+  /// if they end the run, whose screens then take over, or if a screen has opened over the board meanwhile. The board
+  /// takes no taps while it waits. A later call takes the place of one that still waits, and a new level drops it.
+  void leaveBoard(engine::Action leave);
   void AddPoints();
   /// Whether complete tubes turn into dancers: on a bonus level, or with a character skin.
   bool hasDancers() const;
@@ -186,11 +196,13 @@ class LevelManager : public engine::Component {
   void setUndosLeft(int count);
 
   bool allTubesSorted();
+  void leaveOnceSettled();
   engine::Routine IEShowWinBonus();
   engine::Routine IEBreakAndDance();
 
   RemoteLevelConfig builtInPlan_;
   bool dailyRunEnded_ = false, heldByHint_ = false;
+  engine::Action leaving_;  ///< Waits for the pours on their way.
   engine::TaskHandle adPreload_, winBonus_, breakAndDance_;
 };
 

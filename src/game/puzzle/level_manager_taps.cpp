@@ -22,6 +22,7 @@ bool canBePicked(const Tube& tube) { return !tube.isBusy() && !tube.isFullData()
 }  // namespace
 
 void LevelManager::onFrame() {
+  leaveOnceSettled();
   if (std::exchange(testLevelPass, false)) testBoard();
   const bool wasHeld = std::exchange(heldByHint_, !PrefsUtils::TutisShow());
   if (heldByHint_ && !wasHeld) engine::log("aaa_{}", platform::flagText(false));
@@ -33,7 +34,7 @@ void LevelManager::onFrame() {
 
 bool LevelManager::takesTaps() const {
   const GameManager& game = *GameManager::Instance;
-  return Camre2D->running() && PrefsUtils::TutisShow() && !game.IsWin && !game.IsWait;
+  return Camre2D->running() && PrefsUtils::TutisShow() && !game.IsWin && !game.IsWait && !leaving_;
 }
 
 Tube* LevelManager::tubeAt(engine::Vec2 pixel) const {

@@ -40,18 +40,39 @@ void LevelManager::CheckWin2(Tube& tub) {
   engine::log("End daily level");
 }
 
+bool LevelManager::poursUnderWay() const {
+  return std::ranges::any_of(tubes, [](const auto& tube) { return tube->hasPourUnderWay(); });
+}
+
+bool LevelManager::runIsOver() const { return GameManager::Instance->IsWin || dailyRunEnded_; }
+
+void LevelManager::leaveBoard(engine::Action leave) {
+  leaving_ = nullptr;
+  if (!poursUnderWay()) return leave();
+  // A run that the pours end keeps its screens, and a screen that opens over the board meanwhile keeps the board.
+  leaving_ = owned([this, leave = std::move(leave), wasOver = runIsOver(), wasHeld = GameManager::Instance->IsWait] {
+    const bool ended = runIsOver() && !wasOver, held = GameManager::Instance->IsWait && !wasHeld;
+    if (!ended && !held) leave();
+  });
+}
+
+void LevelManager::leaveOnceSettled() {
+  if (leaving_ && !poursUnderWay()) std::exchange(leaving_, nullptr)();
+}
+
+// Whatever tubes its file spread the colours over. Every tube is walked, and each complete one marked so.
 bool LevelManager::allTubesSorted() {
-  int complete = 0;
+  bool sorted = true;
   for (const auto& tube : tubes) {
-    if (tube->isCom() && ++complete == TubeRequireCount) return true;
+    if (!tube->isCom() && !tube->IsNone()) sorted = false;
   }
-  return false;
+  return sorted;
 }
 
 void LevelManager::AddPoints() {
   PointThisLevel = std::max(0, moveBase - PrefsUtils::MoveCount()) * moveBase;
   for (const auto& tube : tubes) {
-    if (tube->iscomplete) PointThisLevel += tube->currentPoint;
+    if (tube->iscomplete && tube->completedByPour()) PointThisLevel += tube->currentPoint;
   }
 }
 

@@ -45,6 +45,7 @@ void Tube::SendColor(Tube& tube1) {
   const Run run = GetFillCount();
   fx->color = Color(*this);
   transfer(run, tubeColors, tube1.tubeColors);
+  if (tube1.isFullData()) tube1.completedByPour_ = true;
   tube1.promised_ = std::max(tube1.promised_ - run.count, 0);
   fillSendCount = run.count;
 
@@ -118,7 +119,7 @@ void Tube::SetPointText(engine::Color color, int points) {
 
 void Tube::countPoints() {
   // An undo that reopens it keeps them counted: completing it again earns nothing more.
-  if (!PrefsUtils::IsPlayDailyLevel() || std::exchange(pointsCounted_, true)) return;
+  if (!PrefsUtils::IsPlayDailyLevel() || !completedByPour_ || std::exchange(pointsCounted_, true)) return;
   const int before = PrefsUtils::Timers();
   PrefsUtils::Timers.set(before + currentPoint);
   const auto showTotal = [daily = LevelManager::Instance->dailyLevel](float total) {

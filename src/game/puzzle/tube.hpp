@@ -86,6 +86,8 @@ class Tube : public engine::Component {
   bool IsNone() const { return GetLength() == 0; }
   bool isFullData() const { return isSorted(tubeColors); }
   bool isBusy() const { return isPouring || isContain; }
+  /// Whether a pour that it began has yet to reach its win test.
+  bool hasPourUnderWay() const { return static_cast<bool>(pour_); }
   Run GetFillCount() const;
   /// Whether its top run may go into `tube1` as that stands now.
   bool CheckFill(const Tube& tube1) const;
@@ -99,7 +101,8 @@ class Tube : public engine::Component {
   void countColor4WillFill();
 
   /// Both mark a sorted tube complete. `isCom` tells whether it is, `CheckComplete` whether it has just become so.
-  /// In the daily level its points join the daily total the first time that either finds it complete.
+  /// In the daily level its points join the daily total the first time that either finds it complete, if a pour
+  /// completed it: one that was sorted when the level began earns none.
   bool isCom();
   bool CheckComplete();
   void ShowFxComplete();
@@ -107,6 +110,7 @@ class Tube : public engine::Component {
   void SetPointText(engine::Color color, int points);
   /// An undo has taken away a unit that completed it.
   void reopen();
+  bool completedByPour() const { return completedByPour_; }
 
   void Init(bool col);
   /// Lets the liquid follow the slots, in the time that `len` units take to pour.
@@ -155,7 +159,7 @@ class Tube : public engine::Component {
 
   engine::Vec3 home_{0};
   int promised_ = 0;
-  bool pointsCounted_ = false;
+  bool completedByPour_ = false, pointsCounted_ = false;
   engine::Ref<Pour> pour_;
   engine::Tween fillTween_, splashTween_, liftTween_;
   engine::TaskHandle dance_;

@@ -90,7 +90,9 @@ void DailyLevel::openRanking() {
   testtttt->AnimUpRank();  // Of a win whose result was cut short.
 }
 
-void DailyLevel::ClickBack() {
+void DailyLevel::ClickBack() { LevelManager::Instance->leaveBoard(owned(&DailyLevel::loadNormalLevel)); }
+
+void DailyLevel::loadNormalLevel() {
   cancelResult();
   afterLoading(kBackWait, owned(&DailyLevel::leave));
 }
@@ -114,7 +116,9 @@ void DailyLevel::ClickSetting() {
   UIManager::Instance->menuUI->object().show();
 }
 
-void DailyLevel::ClickReplay() {
+void DailyLevel::ClickReplay() { LevelManager::Instance->leaveBoard(owned(&DailyLevel::replay)); }
+
+void DailyLevel::replay() {
   UIManager::Instance->ReplayDailyLevel();
   buttonRePlay->object().hide();
 }

@@ -11,6 +11,7 @@ namespace game {
 
 class EnterName;
 class PlayerList;
+class ResultOutbox;
 class testtttt;
 
 /// The HUD and the course of a daily run, from the name gate to the ranking screen.
@@ -18,6 +19,7 @@ class DailyLevel : public engine::Component {
  public:
   engine::Ref<game::PlayerList> PlayerList;
   engine::Ref<game::testtttt> testtttt;
+  engine::Ref<ResultOutbox> outbox;  ///< Sends each won run until the server confirms it.
   engine::Ref<game::EnterName> EnterName;
   engine::Ref<engine::ui::Label> TxtMoveCount, TxtTimers;
   engine::Ref<engine::ui::Button> buttonBack, buttonShowRank, buttonSetting, buttonRePlay, buttonRestart;
@@ -56,7 +58,9 @@ class DailyLevel : public engine::Component {
 
  private:
   void openRanking();
+  void loadNormalLevel();
   void leave();
+  void replay();
 
   void submit() const;
   int takePlace();

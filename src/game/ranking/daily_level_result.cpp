@@ -8,6 +8,7 @@
 #include "game/puzzle/sound_manager.hpp"
 #include "game/ranking/daily_level.hpp"
 #include "game/ranking/player_list.hpp"
+#include "game/ranking/result_outbox.hpp"
 #include "game/ranking/testtttt.hpp"
 #include "game/screens/ad_breaks.hpp"
 #include "net/api/leaderboard_requests.hpp"
@@ -49,11 +50,9 @@ void DailyLevel::PushData() {
 }
 
 void DailyLevel::submit() const {
-  using Myapi::PushPlayerInfo;
   PrefsUtils::PlayerID.set(myInfo.userid);
   FIRhelper::logEvent(fmt::format("complete_daily_level_{}", PrefsUtils::LevelDaily()));
-  const auto report = [](const PushPlayerInfo::Reply& reply) { engine::log("Push {}", reply ? "done" : "fail"); };
-  PushPlayerInfo::Instance().check(PushPlayerInfo::queryOf(myInfo), engine::unowned(report));
+  outbox->keep(myInfo);
 }
 
 // Gives the place that the result earns, or 0 when it changes nothing in the list.

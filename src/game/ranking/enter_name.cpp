@@ -1,10 +1,12 @@
 #include "game/ranking/enter_name.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/stored.hpp"
 #include "game/puzzle/game_manager.hpp"
 #include "game/puzzle/prefs_utils.hpp"
 #include "game/screens/ui_manager.hpp"
 #include "net/api/leaderboard_requests.hpp"
+#include "platform/json.hpp"
 #include "sdk/ads/core/ads_native_wrapper.hpp"
 
 namespace game {
@@ -14,6 +16,24 @@ using zuvizi::sdk::AdsNativeSwitcher;
 
 constexpr float kCheckSeconds = 3;
 constexpr float kWheelDegreesPerFrame = 5;
+
+/// A JSON list of the names that the server has given this player, also those that it gave after the player had left
+/// the panel: the server keeps them, so they must be the player's when asked for again.
+constexpr engine::Stored<std::string> kApprovedNames{"ApprovedNames"};
+
+platform::Json approvedNames() {
+  platform::Json names = platform::parseJson(kApprovedNames());
+  return names.is_array() ? names : platform::Json::array();
+}
+
+bool wasApproved(const std::string& name) { return std::ranges::count(approvedNames(), platform::Json(name)) > 0; }
+
+void keepApproval(const std::string& name) {
+  if (wasApproved(name)) return;
+  platform::Json names = approvedNames();
+  names.push_back(name);
+  kApprovedNames.set(platform::dumpJson(names));
+}
 
 }  // namespace
 
@@ -47,12 +67,20 @@ void EnterName::ClickEnterName() {
 void EnterName::PushName() {
   Login.reset();
   check_ = start(awaitVerdict());
-  const auto hear = [this, thisTry = ++tries_](const Myapi::PlayerLogin::Reply& reply) {
+  const int thisTry = ++tries_;
+  const std::string name = PrefsUtils::PlayerName();
+  if (wasApproved(name)) {
+    Login = Myapi::Login{.status = Myapi::Login::kAccepted};
+    return LoadingName();
+  }
+  const auto hear = [this, thisTry, name](const Myapi::PlayerLogin::Reply& reply) {
+    // Kept even when nobody waits for it any more, since the server has given the name away.
+    if (reply && reply->status == Myapi::Login::kAccepted) keepApproval(name);
     if (thisTry != tries_ || !check_.running()) return;
     Login = reply;
     LoadingName();
   };
-  Myapi::PlayerLogin::Instance().checkLogin(PrefsUtils::PlayerName(), owned(hear));
+  Myapi::PlayerLogin::Instance().checkLogin(name, owned(hear));
 }
 
 engine::Routine EnterName::awaitVerdict() {

@@ -9,7 +9,8 @@
 
 namespace game {
 
-/// The panel on which the player chooses a name, which the leaderboard server must accept.
+/// The panel on which the player chooses a name, which the leaderboard server must accept. A name that the server gave
+/// this player at an earlier try, whose verdict the player did not wait for, is theirs without asking again.
 class EnterName : public engine::Component {
  public:
   engine::Event<> OnCloseCallback;                     ///< A name has been accepted.

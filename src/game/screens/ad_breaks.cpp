@@ -23,7 +23,8 @@ void unmute() {
   if (SoundManager::Instance) SoundManager::Instance->PlayMusic();
 }
 
-/// One showing. Its states may come before the request returns, after its end, or twice.
+/// One showing. Its states may come before the request returns, after its end, or twice. A reward that was not
+/// earned does not end it: a second ad may still be up, and only the request's end tells whether the ad failed.
 class RewardedShowing {
  public:
   explicit RewardedShowing(RewardedAd ad) : ad_(std::move(ad)) {}
@@ -31,7 +32,7 @@ class RewardedShowing {
   bool ended() const { return ended_; }
 
   void hear(AD_State state) {
-    if (state == AD_State::AD_REWARD_FAIL || endsShow(state)) return end(state == AD_State::AD_SHOW_FAIL);
+    if (endsShow(state)) return end(state == AD_State::AD_SHOW_FAIL);
     if (!ended_ && ad_.retry != Retry::None) storeRetry(ad_.retry);
     if (state == AD_State::AD_REWARD_OK) std::exchange(ad_.onReward, nullptr)();
   }

@@ -78,8 +78,10 @@ void MenuUI::ClickShop() {
 void MenuUI::ClickHouse() {
   if (!isPastFirstLevels() || !PrefsUtils::TutisShow() || levelIsWon() || !BuildingTemplate) return;
   Close();
-  afterLoading(kClubWait, owned(&MenuUI::enterClub), BuildingTemplate.get());
+  LevelManager::Instance->leaveBoard(owned(&MenuUI::loadClub));
 }
+
+void MenuUI::loadClub() { afterLoading(kClubWait, owned(&MenuUI::enterClub), BuildingTemplate.get()); }
 
 void MenuUI::enterClub() {
   // A pour that was on its way may have won the level meanwhile, and the win keeps the screen.

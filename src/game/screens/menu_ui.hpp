@@ -33,6 +33,7 @@ class MenuUI : public engine::Component {
   void setSound(bool on);
   void setVibration(bool on);
   void showSwitches();
+  void loadClub();
   void enterClub();
 };
 

@@ -100,10 +100,14 @@ class UIManager : public engine::Component {
  private:
   void bindButtons();
   void applyLevelGreying();
+  void beginRestart();
   void restartLevel();
+  void offerSkip();
   void skipLevel();
+  void loadShop();
   void openShop();
   void chooseBackground(int view, const char* event);
+  void loadDailyLevel();
   void enterDailyLevel();
 };
 

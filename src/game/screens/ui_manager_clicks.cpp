@@ -30,7 +30,10 @@ bool tapsAllowed() { return PrefsUtils::TutisShow(); }
 
 }  // namespace
 
-void UIManager::ClickRestart() {
+// Each control that leaves the board or builds it anew lets the pours on their way reach their win test first.
+void UIManager::ClickRestart() { board().leaveBoard(owned(&UIManager::beginRestart)); }
+
+void UIManager::beginRestart() {
   if (state().IsWait || !tapsAllowed() || state().IsWin) return;
   if (board().StepCount != 0) SoundManager::Instance->PlayOneShot(Sfx::kRestart, kRestartVolume);
   showInterstitial("restart", PrefsUtils::Level1(), engine::unowned([] { storeRetry(Retry::None); }));
@@ -49,7 +52,9 @@ void UIManager::restartLevel() {
   EnableButton();
 }
 
-void UIManager::ClickSkipLevel() {
+void UIManager::ClickSkipLevel() { board().leaveBoard(owned(&UIManager::offerSkip)); }
+
+void UIManager::offerSkip() {
   if (state().IsWin || !tapsAllowed()) return;
   if (board().anyTubeBusy()) return engine::log("cant skip");
   showRewardedAd({.placement = "skip",
@@ -93,7 +98,9 @@ void UIManager::ClickClose() {
   storeRetry(Retry::None);
 }
 
-void UIManager::ClickShop() {
+void UIManager::ClickShop() { board().leaveBoard(owned(&UIManager::loadShop)); }
+
+void UIManager::loadShop() {
   if (!isPastFirstLevels() || !tapsAllowed() || state().IsWin) return;
   menuUI->object().hide();
   ingameUI->hide();
@@ -101,10 +108,7 @@ void UIManager::ClickShop() {
   afterLoading(kShopWait, owned(&UIManager::openShop), &shopUI->object());
 }
 
-// Leaving the shop builds the level anew, so a pour that may yet win it has to land first.
 void UIManager::openShop() {
-  const auto isMoving = [](const auto& tube) { return tube->isMoving; };
-  if (std::ranges::any_of(board().tubes, isMoving)) return afterLoading(0, owned(&UIManager::openShop));
   if (!state().IsWin) shopUI->Show();
 }
 
@@ -138,7 +142,9 @@ void UIManager::chooseBackground(int view, const char* event) {
   FIRhelper::logEvent(event);
 }
 
-void UIManager::ClickPlayDailyLevel() {
+void UIManager::ClickPlayDailyLevel() { board().leaveBoard(owned(&UIManager::loadDailyLevel)); }
+
+void UIManager::loadDailyLevel() {
   if (auto* hint = engine::findFirst<ShowRankTut>()) hint->object().hide();
   afterLoading(kDailyWait, owned(&UIManager::enterDailyLevel));
 }

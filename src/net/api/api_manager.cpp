@@ -1,6 +1,5 @@
 #include "net/api/api_manager.hpp"
 
-#include <cmath>
 #include <optional>
 
 #include "engine/engine.hpp"
@@ -66,13 +65,6 @@ void startRequest(HttpRequest request, RequestCallback cb, RequestOptions option
   });
 }
 
-std::int64_t zoneOffsetMillis() {
-  // Rounded, because the two readings need not fall in the same millisecond.
-  constexpr std::int64_t kMinute = 60'000;
-  const platform::Clock& clock = engine::host().clock;
-  return std::llround(static_cast<double>(clock.localMillis() - clock.utcMillis()) / kMinute) * kMinute;
-}
-
 }  // namespace
 
 void ApiManager::onCreate() {
@@ -106,7 +98,8 @@ void ApiManager::postRequest(const std::string& urlpost, const FormFields& field
 void ApiManager::getTimeOnline(ClockCallback cb) {
   const ReplyHandler readDate = [cb](const HttpReply& reply) {
     const auto utc = succeeded(reply) ? parseHttpDate(reply.date) : std::nullopt;
-    cb(utc.has_value(), utc ? *utc + zoneOffsetMillis() : -1);
+    // The offset of the server's moment, which daylight saving may set apart from the offset of now.
+    cb(utc.has_value(), utc ? *utc + engine::host().clock.zoneOffsetMillis(*utc) : -1);
   };
   const std::string url = engine::host().settings.text("time_url");
   if (url.empty()) return failLater("No time server is set", readDate);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/engine.hpp"
+#include "engine/stored.hpp"
 #include "platform/backend_addresses.hpp"
 
 namespace Myapi {
@@ -9,8 +11,23 @@ namespace {
 
 using platform::percentEncode;
 
+/// A random mark of this install, made at its first login, by which the server knows a name that it gave this player.
+constexpr engine::Stored<std::string> kInstallMark{"mem_leaderboard_install"};
+
 std::string endpoint(const std::string& nameAndQuery) {
   return platform::kLeaderboardBackend.address(engine::host().settings) + "/api/" + nameAndQuery;
+}
+
+std::string installMark() {
+  std::string mark = kInstallMark();
+  if (mark.empty()) {
+    // Two installs could share the mark only by sharing both their seed and the moment.
+    engine::RandomStream draws(engine::Random::stream().next() ^
+                               static_cast<std::uint64_t>(engine::host().clock.utcMillis()));
+    mark = fmt::format("{:016x}{:016x}", draws.next(), draws.next());
+    kInstallMark.set(mark);
+  }
+  return mark;
 }
 
 }  // namespace
@@ -20,7 +37,7 @@ void GetPlayerInfo::check(int page, Callback callBack) {
 }
 
 void PlayerLogin::checkLogin(const std::string& name, Callback callBack) {
-  ask(endpoint("login?name=" + percentEncode(name)), std::move(callBack));
+  ask(endpoint("login?name=" + percentEncode(name) + "&install=" + installMark()), std::move(callBack));
 }
 
 std::string PushPlayerInfo::queryOf(const Info& result) {

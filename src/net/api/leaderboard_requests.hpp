@@ -11,7 +11,8 @@ class GetPlayerInfo : public SingleTonApi<GetPlayerInfo, PlayerData> {
   void check(int page, Callback callBack);
 };
 
-/// Asks whether a name may be used, and takes it.
+/// Asks whether a name may be used, and takes it. The request names the install that asks, so that a name which the
+/// server gave it stays its own when it asks again; a server that does not know the parameter passes it by.
 class PlayerLogin : public SingleTonApi<PlayerLogin, Login> {
  public:
   void checkLogin(const std::string& name, Callback callBack);

@@ -10,12 +10,11 @@ std::int64_t SystemClock::utcMillis() const {
   return chrono::duration_cast<chrono::milliseconds>(chrono::system_clock::now().time_since_epoch()).count();
 }
 
-std::int64_t SystemClock::localMillis() const {
-  const std::int64_t utc = utcMillis();
-  const std::time_t seconds = utc / 1000;
+std::int64_t SystemClock::zoneOffsetMillis(std::int64_t moment) const {
+  const std::time_t seconds = moment / 1000;
   std::tm local{};
   localtime_r(&seconds, &local);
-  return utc + std::int64_t{local.tm_gmtoff} * 1000;
+  return std::int64_t{local.tm_gmtoff} * 1000;
 }
 
 double SystemClock::steadySeconds() const {

@@ -9,7 +9,7 @@ namespace platform::desktop {
 class SystemClock final : public Clock {
  public:
   std::int64_t utcMillis() const override;
-  std::int64_t localMillis() const override;
+  std::int64_t zoneOffsetMillis(std::int64_t moment) const override;
   double steadySeconds() const override;
 
  private:

@@ -1,6 +1,7 @@
 #include "platform/standin/server_standins.hpp"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/backend_addresses.hpp"
 #include "platform/files.hpp"
@@ -53,6 +54,11 @@ class Leaderboard {
     for (const Json& name : stored["names"]) {
       if (name.is_string()) names_.push_back(name);
     }
+    if (const Json& owners = stored["owners"]; owners.is_object()) {
+      for (const auto& [name, install] : owners.items()) {
+        if (install.is_string()) owners_[name] = install;
+      }
+    }
     if (stored["day"] != today_) return;
     for (const Json& record : stored["results"]) {
       if (record.is_object())
@@ -64,13 +70,17 @@ class Leaderboard {
     return page(parseNumber<int>(queryParameter(url, "page")).value_or(1));
   }
 
+  /// A name is given once, for good, to the install that asked first; that install may ask for it again.
   HttpReply login(const std::string& url) {
-    const std::string name = queryParameter(url, "name");
-    if (name.empty() || std::ranges::count(names_, name) > 0) {
-      return answer({{"mess", "The name is not free"}, {"status", kRefused}});
+    const std::string name = queryParameter(url, "name"), install = queryParameter(url, "install");
+    if (name.empty()) return refused();
+    if (std::ranges::count(names_, name) > 0) {
+      const auto owner = owners_.find(name);
+      return owner != owners_.end() && !install.empty() && owner->second == install ? welcome() : refused();
     }
     names_.push_back(name);
-    return save() ? answer({{"mess", "Welcome"}, {"status", kAccepted}}) : cannotSave();
+    if (!install.empty()) owners_[name] = install;
+    return save() ? welcome() : cannotSave();
   }
 
   HttpReply savedata(const std::string& url) {
@@ -88,6 +98,8 @@ class Leaderboard {
 
  private:
   static HttpReply cannotSave() { return HttpReply::answered(500, {}); }
+  static HttpReply welcome() { return answer({{"mess", "Welcome"}, {"status", kAccepted}}); }
+  static HttpReply refused() { return answer({{"mess", "The name is not free"}, {"status", kRefused}}); }
 
   HttpReply page(int number) const {
     Json rows = Json::array();
@@ -100,13 +112,14 @@ class Leaderboard {
   bool save() const {
     Json records = Json::array();
     for (const Result& result : results_) records.push_back(toJson(result));
-    return writeFile(file_, dumpJson({{"names", names_}, {"day", today_}, {"results", records}}));
+    return writeFile(file_, dumpJson({{"names", names_}, {"owners", owners_}, {"day", today_}, {"results", records}}));
   }
 
   std::filesystem::path file_;
   std::int64_t today_;
   std::vector<std::string> names_;
-  std::vector<Result> results_;  ///< The best first.
+  std::map<std::string, std::string> owners_;  ///< The install that was given each name; older files have none.
+  std::vector<Result> results_;                ///< The best first.
 };
 
 }  // namespace

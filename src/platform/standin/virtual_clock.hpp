@@ -2,22 +2,27 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "platform/clock.hpp"
 
 namespace platform::standin {
 
-/// A clock in zone UTC that moves only when it is told to.
+/// A clock that moves only when it is told to, in zone UTC unless it is given another.
 class VirtualClock final : public Clock {
  public:
-  explicit VirtualClock(std::int64_t startMillis) : startMillis_(startMillis) {}
+  /// The offset from UTC at a moment, as `Clock::zoneOffsetMillis`. It must be safe from any thread.
+  using Zone = std::function<std::int64_t(std::int64_t moment)>;
+
+  explicit VirtualClock(std::int64_t startMillis, Zone zone = {}) : startMillis_(startMillis), zone_(std::move(zone)) {}
 
   void advance(double seconds) { ticks_ += std::llround(seconds * kTicksPerSecond); }
   /// Sets the wall clocks forward or back, as a player may.
   void jump(double seconds) { startMillis_ += std::llround(seconds * 1000); }
 
   std::int64_t utcMillis() const override { return startMillis_ + ticks_ * 1000 / kTicksPerSecond; }
-  std::int64_t localMillis() const override { return utcMillis(); }
+  std::int64_t zoneOffsetMillis(std::int64_t moment) const override { return zone_ ? zone_(moment) : 0; }
   double steadySeconds() const override { return static_cast<double>(ticks_) / kTicksPerSecond; }
 
  private:
@@ -26,6 +31,7 @@ class VirtualClock final : public Clock {
 
   std::atomic<std::int64_t> startMillis_;
   std::atomic<std::int64_t> ticks_ = 0;
+  const Zone zone_;
 };
 
 }  // namespace platform::standin

@@ -1,6 +1,7 @@
 #include "game/ranking/daily_level.hpp"
 #include "game/ranking/fake_data.hpp"
 #include "game/ranking/player_list.hpp"
+#include "game/ranking/result_outbox.hpp"
 #include "game/ranking/testtttt.hpp"
 #include "game/ranking/ui_ranking.hpp"
 #include "scenes/ranking/ranking.hpp"
@@ -66,6 +67,8 @@ void addButtons(game::UIRanking& screen, Object& content, Object& column) {
 /// On an object of its own, so that it fills while the screen is hidden.
 game::PlayerList& addList(Object& column) {
   Object& holder = Object::create("PlayerList");
+  // Before the list, so that a result left unconfirmed at the last start goes out before the list asks for its page.
+  holder.add<game::ResultOutbox>();
   auto& list = holder.add<game::PlayerList>();
   list.FakeData = holder.add<game::FakeData>();
   list.FakeData->text = inventedNames();
@@ -110,6 +113,7 @@ void addRankingScreen(game::DailyLevel& daily) {
 
   daily.ShowRank = stage.root;
   daily.PlayerList = list;
+  daily.outbox = list.object().require<game::ResultOutbox>();
   daily.testtttt = climb;
 }
 

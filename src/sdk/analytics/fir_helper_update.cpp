@@ -73,7 +73,7 @@ void FIRhelper::parserUpdateGame() {
 
 void FIRhelper::checkUpdate() {
   const int days = daysSinceFirstCheck();
-  if (kVersion() < AppConfig::verapp || days < kDaysToWait() || !statusAllowsPrompt()) return;
+  if (!AppConfig::isNewerThanInstalled(kVersion()) || days < kDaysToWait() || !statusAllowsPrompt()) return;
   const bool leadsSomewhere = kPackageId().size() >= kShortestPackageId || kLink().size() >= kShortestLink;
   if (!leadsSomewhere || !SDKManager::Instance) return;
 

@@ -8,6 +8,8 @@ namespace zuvizi::sdk {
 struct AppConfig {
   static constexpr int gameID = 1001;  ///< The game's number at the event log.
   static constexpr int verapp = 16;
+  /// Only such a version is worth an update prompt.
+  static constexpr bool isNewerThanInstalled(int version) { return version > verapp; }
   static constexpr bool isDataEncode = false;
 
   static constexpr const char* appid = "com.zuvizi.pourhouse";

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <numeric>
+#include <set>
 
 #include "game/puzzle/board_layout.hpp"
 #include "game/puzzle/check_level_valid.hpp"
@@ -80,15 +83,65 @@ TEST(LevelGeneratorTest, GivesTheCheckLevelAndTheDifficultyCurve) {
   for (const auto& [number, count] : colors) EXPECT_EQ(LevelGenerator::colorCount(number), count) << number;
 }
 
+/// Of every slot of every tube, in order.
+std::uint64_t fingerprint(const LevelData& level) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (const Data& tube : level.data) {
+    for (const int color : tube._items) hash = (hash ^ static_cast<std::uint64_t>(color)) * 1099511628211u;
+  }
+  return hash;
+}
+
+TEST(LevelGeneratorTest, KeepsEveryDealThatCanBeSolvedAndDealsTheOthersAgain) {
+  // As they were dealt before any deal was checked: around the rows of the difficulty curve, and beside deals that
+  // had no solution.
+  const std::pair<int, std::uint64_t> kept[] = {
+      {4, 0x0df3e17ffd43691d},    {9, 0xb841baa61dd35e9f},    {10, 0xa3b902c3b00fb359},   {30, 0x78d8271fb58df915},
+      {99, 0x53f27bf8e15c70f9},   {101, 0x8aba2e36fb56544d},  {656, 0x0660dc9f1f54d079},  {658, 0x7460c536732c6ebd},
+      {1000, 0xf264dc1289d04bc5}, {1001, 0xa4bb5f06d1a4a8ed}, {1466, 0x5b9e57f4bba1ef6f}, {1468, 0x6c65ce42c84a775f},
+      {2346, 0x7946bf32647f4f5b}, {3000, 0x21d6ce824a3a083d}, {4500, 0x8728bdc8c89e42ab}, {5619, 0x7dbba384f25ae55d},
+      {6000, 0x3166d0d8163c71f5},
+  };
+  for (const auto& [number, print] : kept) {
+    EXPECT_EQ(fingerprint(LevelGenerator::levelNumbered(number)), print) << number;
+  }
+
+  // Its first deal has no solution at all. The second is the same on every machine.
+  const LevelData first = LevelGenerator::SimpleGenerateLevel(1466, 12), served = LevelGenerator::levelNumbered(1467);
+  EXPECT_TRUE(CheckLevelValid::solve(first.data).empty());
+  EXPECT_EQ(fingerprint(first), 0xf405d8da10b1b719u);
+  EXPECT_EQ(fingerprint(served), 0x8fc7123498dd5af3u);
+  EXPECT_FALSE(CheckLevelValid::solve(served.data).empty());
+}
+
+TEST(LevelGeneratorTest, ALevelWithNoDealThatTheSolverClearsIsMadeToBeSolved) {
+  for (const int colors : {3, 7, 12}) {
+    // With no position to search, no deal is cleared.
+    const LevelData level = LevelGenerator::SimpleGenerateValidLevel(1466, colors, 0);
+    EXPECT_EQ(level, LevelGenerator::SimpleGenerateValidLevel(1466, colors, 0));
+    EXPECT_NE(level, LevelGenerator::SimpleGenerateValidLevel(1467, colors, 0));
+    std::map<int, int> units;
+    for (const Data& tube : level.data) {
+      for (const int color : tube._items) ++units[color];
+    }
+    EXPECT_EQ(units.erase(0), 1u);
+    EXPECT_THAT(units, testing::Each(testing::Pair(testing::Gt(0), 4))) << colors;
+    EXPECT_EQ(std::ssize(units), colors);
+    EXPECT_EQ(std::ssize(level.data), colors + 2);
+    EXPECT_FALSE(CheckLevelValid::solve(level.data).empty()) << colors;
+  }
+}
+
 TEST(LevelFileTest, ReadsWhatItWritesAndRefusesWhatCannotBePlayed) {
   const std::string text =
-      R"({"requireData":[{"_items":[3,3,3,3]}],"data":[{"_items":[1,15,1,2]},{"_items":[0,0,0,0]}]})";
+      R"({"requireData":[{"_items":[3,3,3,3]}],"data":[{"_items":[1,15,1,15]},{"_items":[15,1,15,1]},{"_items":[0,0,0,0]}]})";
   EXPECT_EQ(levelFileText(parseLevel(text).value()), text);
   for (const char* bad :
        {"", "[]", "{}", R"({"data":[]})", R"({"data":[7]})", R"({"data":[{"_items":[0,0,0,0]}]})",
         R"({"data":[{"_items":[1,1,1]}]})", R"({"data":[{"_items":[1,1,1,16]}]})",
-        R"({"data":[{"_items":[1,1,1,-1]}]})", R"({"data":[{"_items":[1,1,1,"1"]}]})",
-        R"({"data":[{"_items":[1,1,1,4294967297]}]})", R"({"data":[{"_items":[1,1,1,18446744073709551615]}]})"}) {
+        R"({"data":[{"_items":[1,1,1,-1]}]})", R"({"data":[{"_items":[1,1,1,0]},{"_items":[2,2,2,2]}]})",
+        R"({"data":[{"_items":[1,1,1,"1"]}]})", R"({"data":[{"_items":[1,1,1,4294967297]}]})",
+        R"({"data":[{"_items":[1,1,1,18446744073709551615]}]})"}) {
     EXPECT_FALSE(parseLevel(bad)) << bad;
   }
 }
@@ -195,7 +248,52 @@ TEST(SolverTest, ItsPoursAreLegalAndItEndsOnALevelThatHasNoSolution) {
     transfer(topRun(source), source, target);
   }
   EXPECT_EQ(std::ranges::count_if(tubes, isSorted, &Data::_items), 12);
-  EXPECT_FALSE(CheckLevelValid::TestLevelValid(LevelGenerator::levelNumbered(657).data));
+  EXPECT_FALSE(CheckLevelValid::TestLevelValid(LevelGenerator::SimpleGenerateLevel(656, 12).data));
+}
+
+TEST(SolverTest, ListsEveryPourThatItsPourTestAllowsAndNoOther) {
+  const auto allowed = [](const std::vector<Data>& tubes) {
+    std::set<std::array<int, 5>> pours;
+    for (int source = 0; source < std::ssize(tubes); ++source) {
+      for (int target = 0; target < std::ssize(tubes); ++target) {
+        const auto step = CheckLevelValid::checkPourTo(tubes[source]._items, tubes[target]._items);
+        if (step && source != target) {
+          pours.insert({step->idxlayerPour, step->countlayerPour, step->idxlayerGlassPoured, source, target});
+        }
+      }
+    }
+    return pours;
+  };
+  const auto listed = [](const std::vector<Data>& tubes, int p1, int p2) {
+    std::set<std::array<int, 5>> pours;
+    for (const auto& step : CheckLevelValid::getlistMoveAble(tubes, p1, p2)) {
+      EXPECT_TRUE(
+          pours.insert({step.idxlayerPour, step.countlayerPour, step.idxlayerGlassPoured, step.idxPour, step.idxPoured})
+              .second);
+    }
+    return pours;
+  };
+
+  // Runs of each length, complete, single-coloured and empty tubes, and a gap that a file may hold.
+  std::vector<Data> tubes =
+      level({{1, 1, 2, 0}, {2, 2, 0, 0}, {}, {1, 3, 3, 3}, {3, 1, 1, 0}, {4, 4, 4, 4}, {5, 0, 5, 0}});
+  EXPECT_EQ(listed(tubes, -1, -1), allowed(tubes));
+  EXPECT_EQ(listed(tubes, 4, 1), allowed(tubes));
+  tubes = LevelGenerator::levelNumbered(101).data;
+  for (const auto& step : CheckLevelValid::solve(tubes)) {
+    ASSERT_EQ(listed(tubes, step.idxPour, step.idxPoured), allowed(tubes));
+    Slots &source = tubes[step.idxPour]._items, &target = tubes[step.idxPoured]._items;
+    transfer(topRun(source), source, target);
+  }
+}
+
+TEST(SolverTest, StopsAtItsBudgetOfPositions) {
+  const std::vector<Data> tubes = LevelGenerator::levelNumbered(101).data;
+  const std::size_t needed = CheckLevelValid::positionsSearched(tubes);
+  EXPECT_GT(needed, 1u);
+  EXPECT_TRUE(CheckLevelValid::solve(tubes, needed - 1).empty());
+  EXPECT_EQ(CheckLevelValid::solve(tubes, needed).size(), CheckLevelValid::solve(tubes).size());
+  EXPECT_EQ(CheckLevelValid::positionsSearched(tubes, needed - 1), needed - 1);
 }
 
 TEST(GenerateLevelTest, EverySizeKeepsFourUnitsOfEachColour) {

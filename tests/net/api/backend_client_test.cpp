@@ -9,6 +9,7 @@ namespace {
 using test::LoopbackServer;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class WebClientThreads : public test::WorldTest {
  protected:
@@ -101,6 +102,29 @@ TEST_F(WebClientThreads, TheOnlineClockNeedsItsSettingAndAnExactDate) {
   }
 }
 
+// A zone an hour ahead of UTC, and two ahead from the moment that its clocks go forward.
+TEST_F(WebClientThreads, TheOnlineClockTakesTheZonesOffsetAtTheServersMoment) {
+  const std::int64_t summer = platform::DateTime{2027, 3, 28, 1}.toMillis();
+  options.zone = [summer](std::int64_t moment) -> std::int64_t { return moment < summer ? 3'600'000 : 7'200'000; };
+  restart();
+  spawn<ApiManager>();
+  settings.set("time_url", server.url("/"));
+  const auto localReading = [&](const char* date) {
+    answerWith({.headers = {{"date", date}}});
+    std::int64_t value = 0;
+    ApiManager::getTimeOnline(engine::unowned([&](bool, std::int64_t millis) { value = millis; }));
+    frame();
+    return value;
+  };
+  ASSERT_LT(clock().utcMillis(), summer);
+  EXPECT_EQ(localReading("Sun, 20 Jun 2027 07:20:03 GMT"), (platform::DateTime{2027, 6, 20, 9, 20, 3}.toMillis()));
+  EXPECT_EQ(localReading("Sun, 28 Mar 2027 00:59:59 GMT"), (platform::DateTime{2027, 3, 28, 1, 59, 59}.toMillis()));
+
+  clock().jump(60 * 86'400);
+  EXPECT_EQ(localReading("Sun, 28 Mar 2027 00:30:00 GMT"), (platform::DateTime{2027, 3, 28, 1, 30}.toMillis()));
+  EXPECT_EQ(localReading("Sun, 28 Mar 2027 01:00:00 GMT"), (platform::DateTime{2027, 3, 28, 3}.toMillis()));
+}
+
 TEST_F(WebClientThreads, RequestsOfOneMillisecondEachReachTheirOwnCaller) {
   server.setHandler(
       [](auto& request) { return LoopbackServer::Reply{.body = "{\"mess\":\"" + request.target + "\"}"}; });
@@ -109,7 +133,8 @@ TEST_F(WebClientThreads, RequestsOfOneMillisecondEachReachTheirOwnCaller) {
   PlayerLogin::Instance().checkLogin("a b&c", hear);
   PlayerLogin::Instance().checkLogin("é", hear);
   frame();
-  EXPECT_THAT(answers, ElementsAre("/api/login?name=a%20b%26c", "/api/login?name=%C3%A9"));
+  EXPECT_THAT(answers, ElementsAre(StartsWith("/api/login?name=a%20b%26c&install="),
+                                   StartsWith("/api/login?name=%C3%A9&install=")));
 }
 
 TEST_F(WebClientThreads, EveryFailureReachesTheCallerAsNoRecord) {
@@ -144,6 +169,8 @@ TEST_F(WebClientThreads, ACallerThatFailsOnItsRecordHearsOfTheFailure) {
 
 class InProcessLeaderboard : public test::WorldTest {
  protected:
+  static constexpr std::string_view kInstallMark = "mem_leaderboard_install";
+
   InProcessLeaderboard() { spawn<ApiManager>(); }
 
   int login(const std::string& name) {
@@ -176,7 +203,23 @@ TEST_F(InProcessLeaderboard, KeepsNamesForGoodAndEachPlayersBestResultForTheDay)
   EXPECT_THAT(firstPage(), ElementsAre(bob, ann));
   clock().jump(86'400);
   EXPECT_THAT(firstPage(), ElementsAre());
+  prefs.remove(kInstallMark);
   EXPECT_EQ(login(ann.name), 0);
+}
+
+TEST_F(InProcessLeaderboard, ANameStaysWithTheInstallThatTookIt) {
+  EXPECT_EQ(login("ann"), Login::kAccepted);
+  ASSERT_TRUE(prefs.has(kInstallMark));
+  const std::string mark = std::get<std::string>(*prefs.find(kInstallMark));
+  restart();
+  spawn<ApiManager>();
+  EXPECT_EQ(login("ann"), Login::kAccepted);
+
+  prefs.remove(kInstallMark);
+  EXPECT_EQ(login("ann"), 0);
+  EXPECT_NE(std::get<std::string>(*prefs.find(kInstallMark)), mark);
+  platform::writeFile(data / "leaderboard.json", R"({"names":["bob"],"day":0,"results":[]})");
+  EXPECT_EQ(login("bob"), 0) << "a name of a file that has no owners";
 }
 
 TEST_F(InProcessLeaderboard, StartsAfreshFromAFileThatMakesNoSense) {

@@ -132,12 +132,13 @@ TEST_F(Shell, TheRatePromptIsOfferedUntilItIsAnswered) {
   EXPECT_TRUE(shell().isShowRate(4) && shell().isShowRate(22) && !shell().isShowRate(2));
 }
 
-TEST_F(Shell, AnOptionalUpdateClosesAndAnOlderVersionShowsNothing) {
+TEST_F(Shell, AnOptionalUpdateClosesAndNoNewerVersionShowsNothing) {
   launchPastPopups();
   shell().showUpdate(15, 1, "com.new", "", "", "");
+  shell().showUpdate(16, 2, "com.new", "", "", "");
   run(0.5);
   EXPECT_TRUE(visibleTexts().empty());
-  shell().showUpdate(16, 1, "com.new", "", "Hi", "Now with olives");
+  shell().showUpdate(17, 1, "com.new", "", "Hi", "Now with olives");
   run(0.5);
   EXPECT_THAT(visibleTexts(), IsSupersetOf({"New version", "Now with olives"}));
   click("onClickUpdate");

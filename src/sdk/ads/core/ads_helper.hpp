@@ -102,7 +102,8 @@ class AdsHelper : public engine::Component {
   void setTimeShowFull();
 
   // Rewarded ads.
-  /// A `GiftAnswer`. After 0, `cb` hears `AD_REWARD_OK` if it is earned, and one end; otherwise it hears nothing.
+  /// A `GiftAnswer`. After 0, `cb` hears `AD_REWARD_OK` if it is earned, and one end, which is `AD_SHOW_FAIL` when the
+  /// rewarded ad failed to show, whatever a second ad did; otherwise it hears nothing.
   int showGift(const std::string& placement, int level, AdCallBack cb, bool isAllowShow2 = true,
                bool isautoClosentfullwhenClick = true);
   void loadGift4ThisTurn(const std::string& placement, int level, AdCallBack cb = {});

@@ -171,11 +171,12 @@ void FullScreenAds::closeFirstAd(const Request& request, AD_State state) {
   finishOneAd(*request, state);
 }
 
-// The caller hears only the close that leaves the screen free.
+// The caller hears only the close that leaves the screen free. A second ad never turns a rewarded ad that failed to
+// show into one that was seen.
 void FullScreenAds::finishOneAd(ShowRequest& request, AD_State state) {
   if (request.statusAds2() > 0) return;
   ads_.setIsAdsShowing(false);
-  request.cb(state);
+  request.cb(request.isGiftShowFailed ? AD_SHOW_FAIL : state);
 }
 
 // Whatever goes wrong here, the first ad's request goes on as if there were no second ads.

@@ -100,6 +100,7 @@ bool FullScreenAds::offerGift(const Request& request, AdsBase& adapter, float ti
 void FullScreenAds::onGiftState(const Request& request, AD_State state) {
   if (state == AD_SHOW) hideTransition();
   if (state != AD_SHOW_FAIL && state != AD_CLOSE) return request->cb(state);
+  if (state == AD_SHOW_FAIL) request->isGiftShowFailed = true;
   closeFirstAd(request, state);
 }
 

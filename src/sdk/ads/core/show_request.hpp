@@ -26,6 +26,8 @@ struct ShowRequest {
   bool isReplaceimgtime = false;  ///< A lighter ad stands in for an interstitial that is not due yet.
 
   bool isCallMissCB = false;  ///< An ad has closed, or a watchdog has spoken.
+  /// The rewarded ad failed to show. The single answer then says so, whichever ad closes last.
+  bool isGiftShowFailed = false;
 
   bool setsTimes() const { return typeShowOnPlaying != 2; }
 

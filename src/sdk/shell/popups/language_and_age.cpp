@@ -8,9 +8,10 @@
 namespace zuvizi::sdk {
 namespace {
 
+/// Stored when a popup has been answered, not when it is shown, so that a quit before the answer asks again.
 constexpr engine::Stored<int> kProgress{"mem_show_langage"};
 
-/// The bits of the remote setting, and also the stored progress once that popup has been shown.
+/// The bits of the remote setting, and also the stored progress once that popup has been answered.
 enum Popup { kLanguagePopup = 1, kAgePopup = 2 };
 
 constexpr const char* kPlacement = "full_chooseage";
@@ -20,7 +21,6 @@ constexpr int kShortestAutoClose = 6;
 
 void open(Popup popup) {
   SDKManager::Instance->createPopup(popup == kAgePopup ? WrapperChoiseAge::kResource : WrapperChoiseLang::kResource);
-  kProgress.set(popup);
 }
 
 /// The image type of the closing interstitial; nothing when there is to be none.
@@ -31,6 +31,7 @@ std::optional<int> closingAdType() {
 }
 
 void endStep(Popup last) {
+  kProgress.set(last);
   if (const auto type = closingAdType()) {
     AdsHelper::Instance->showFull(kPlacement, kAnyLevel, *type, 0, false, false, nullptr, false, false);
   }
@@ -60,8 +61,9 @@ void WrapperChoiseLang::onStart() { btClose->onClick(owned(&WrapperChoiseLang::o
 void WrapperChoiseLang::onClose() {
   if (std::exchange(isCallAction, true)) return;
   object().destroy();
-  if (ShellKeys::kLanguageAgePopups() & kAgePopup) return open(kAgePopup);
-  endStep(kLanguagePopup);
+  if (!(ShellKeys::kLanguageAgePopups() & kAgePopup)) return endStep(kLanguagePopup);
+  kProgress.set(kLanguagePopup);
+  open(kAgePopup);
 }
 
 void WrapperChoiseAge::onStart() {

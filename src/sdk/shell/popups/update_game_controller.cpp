@@ -13,7 +13,7 @@ bool isGiven(const std::string& text) { return platform::characterCount(text) > 
 
 void UpdateGameController::showUpdate(int verup, int status, const std::string& gameid, const std::string& link,
                                       const std::string& title, const std::string& des) {
-  if (verup < AppConfig::verapp) return;
+  if (!AppConfig::isNewerThanInstalled(verup)) return;
   btClose->setActive(status != kForced);
   setShown(true);
   if (isGiven(title)) txtTitle->text = title;

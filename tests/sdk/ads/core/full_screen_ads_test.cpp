@@ -212,6 +212,36 @@ TEST_F(FullScreenAdsTest, TheCallerOfAPairHearsOnlyTheLastClose) {
   }
 }
 
+TEST_F(FullScreenAdsTest, ARewardedAdThatFailsToShowFailsItsPairWhicheverAdEndsLast) {
+  const struct {
+    int type;
+    bool secondEndsFirst;
+    AD_State secondEnd;
+  } cases[] = {{3, false, AD_CLOSE}, {3, false, AD_SHOW_FAIL}, {3, true, AD_CLOSE}, {5, false, AD_CLOSE}};
+  for (const auto& [type, secondEndsFirst, secondEnd] : cases) {
+    SCOPED_TRACE(fmt::format("type {}, second ends first {}", type, secondEndsFirst));
+    prefs.setInt("cf_full2TypeShow", type);
+    restartAds();
+    admob->hasNative = true;
+    ads->levelCurr4Full = 1;
+    requests = {};
+    heard.clear();
+
+    ASSERT_EQ(showGift(), kGiftShown);
+    const auto failFirst = [&] {
+      requests.callbacks.at(0)(AD_REWARD_FAIL);
+      requests.callbacks.at(0)(AD_SHOW_FAIL);
+    };
+    if (!secondEndsFirst) failFirst();
+    ASSERT_EQ(requests.callbacks.size(), 2u);
+    requests.callbacks.at(1)(secondEnd);
+    if (secondEndsFirst) failFirst();
+    run(3.5);
+    EXPECT_THAT(heard, ElementsAre(AD_REWARD_FAIL, AD_SHOW_FAIL));
+    EXPECT_EQ(ads->count4AdShowing, 0);
+  }
+}
+
 TEST_F(FullScreenAdsTest, AnEndThatANetworkReportsTwiceClosesItsAdOnce) {
   prefs.setInt("cf_full2TypeShow", 4);
   startAds();

@@ -20,10 +20,6 @@ std::optional<double> numberIn(std::string_view text) {
   text.remove_suffix(text.size() - (text.find_last_not_of(kBlanks) + 1));
   if (text.empty()) return std::nullopt;
   const char* const end = text.data() + text.size();
-  // Integers first, since a double cannot hold every one that an int64 can.
-  std::int64_t whole = 0;
-  if (const auto [stop, error] = std::from_chars(text.data(), end, whole); error == std::errc() && stop == end)
-    return static_cast<double>(whole);
   double number = 0;
   const auto [stop, error] = std::from_chars(text.data(), end, number);
   // Not the words for infinity and for no number, which it also knows.

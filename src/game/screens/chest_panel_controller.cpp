@@ -32,7 +32,8 @@ bool ChestPanelController::isOwed() { return kKeysLeft() > 0; }
 
 void ChestPanelController::onEnable() {
   GameManager::Instance->IsWait = true;
-  // What a room that was left unfinished had: every key comes with two chests' worth of ads or the first three.
+  // A room that was left unfinished opens with what it had left. Its keys and opened chests make three for the start
+  // and three for each ad that was watched.
   const int count = static_cast<int>(chests.size());
   const int keys = isOwed() ? std::min(kKeysLeft(), kKeys) : kKeys;
   const int opened = isOwed() ? std::clamp(kChestsOpened(), 0, count - keys) : 0;

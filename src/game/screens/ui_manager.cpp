@@ -109,16 +109,15 @@ void UIManager::ShowGift() {
   GiftPanel->show();
 }
 
-bool UIManager::offerOwedBonus() {
+void UIManager::offerOwedBonus() {
   const bool bonusOwed = PrefsUtils::CurrentChest() == PrefsUtils::kBonusChest;
-  if (PrefsUtils::IsPlayDailyLevel() || (!bonusOwed && !ChestPanelController::isOwed())) return false;
+  if (PrefsUtils::IsPlayDailyLevel() || (!bonusOwed && !ChestPanelController::isOwed())) return;
   // As a win leads to it, and on through the chest room to this level.
   hideLevelScreens();
   LevelManager::Instance->TubeInLevel->hide();
   GameManager::Instance->IsWait = true;
   moneybar->show();
   (bonusOwed ? winUI->require<CompleteUI>().GlassBonus : chestRoom->Canvas)->show();
-  return true;
 }
 
 void UIManager::startNextLevel() {

@@ -52,7 +52,7 @@ class UIManager : public engine::Component {
   void ShowGift();
   /// Shows the bonus of a full experience bar, or the chest room after it, that was left unfinished, on a level that
   /// has just been laid out.
-  bool offerOwedBonus();
+  void offerOwedBonus();
   void ShowRate();
   /// Asks for the store's review once in the life of the install, when `playerLevel` is high enough.
   void askForReviewIfDue(int playerLevel);

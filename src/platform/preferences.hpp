@@ -1,14 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace platform {
 
-/// The key-value store of all progress and settings. Main thread only. Reads come from memory; a value that is missing,
-/// of another type or out of range reads as the default.
+/// The key-value store of all progress and settings. Main thread only. Reads come from memory.
+///
+/// A value is read for what it means, whatever form it is stored in, since older versions and outside tools did not
+/// all store a number as a number: an int reads a whole number held as an integer, a real or a text, clamped to the
+/// range of an int; a float reads any number, clamped to the range of a float; a text reads a number as its decimal
+/// text. Only what means no such value (a fraction for an int, a text that is no number, a missing key) reads as the
+/// default, and a key that holds such a value says so in the log, once.
 class Preferences {
  public:
   using Value = std::variant<std::int64_t, double, std::string>;
@@ -28,6 +34,13 @@ class Preferences {
   void setInt(std::string_view key, int value) { set(key, std::int64_t{value}); }
   void setFloat(std::string_view key, float value) { set(key, double{value}); }
   void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+
+ private:
+  template <class T>
+  T unreadable(std::string_view key, const Value& stored, T fallback) const;
+
+  /// Some keys are read in every frame, so each is reported once.
+  mutable std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace platform

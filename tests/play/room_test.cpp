@@ -1,3 +1,6 @@
+#include <map>
+#include <tuple>
+
 #include "engine/render/camera.hpp"
 #include "engine/render/touch_camera.hpp"
 #include "engine/ui/button.hpp"
@@ -215,6 +218,80 @@ TEST_F(RoomTest, TheGiftsStandInTheRoomAtLaunchAndThePickerOpensAtLevelFive) {
   EXPECT_TRUE(isPlaced(1));
   tap("buttonDeco");
   EXPECT_EQ(PrefsUtils::Free(), 3);
+}
+
+/// What the room's progress keys hold, and whether the tables and the booths stand in their places.
+using RoomProgress = std::tuple<std::map<std::string, int>, bool, bool>;
+
+class RoomGiftTest : public RoomTest {
+ protected:
+  RoomProgress progress() {
+    std::map<std::string, int> held;
+    for (const char* key :
+         {"free", "CurrenselectDeco", "Decoration", "DecoUnlockCount", "unlocked_deco_0", "unlocked_deco_1"})
+      held[key] = prefs().getInt(key, -9);
+    return {held, isPlaced(0), isPlaced(1)};
+  }
+
+  /// Plays levels 3 to 5 of a mode in one run, the second of them won or skipped, and then returns to the room.
+  void playThreeToFive(const char* modeButton, const char* levelKey, const char* shownKey, bool skip) {
+    setPref(levelKey, 3);
+    setPref(shownKey, 3);
+    setPref("isShowRankTut", 0);
+    boot();
+    test::enterLevel(*this, modeButton);
+    test::winLevel(*this);
+    test::goToNextLevel(*this);
+    EXPECT_EQ(progress(), RoomProgress(kAtFour, true, false)) << "as a start at level 4 leaves it";
+    if (skip) {
+      tap("skipBtn");
+      for (waitFor("adClose"); has("adClose"); run(1)) {
+        run(3.5);
+        tap("adClose");
+      }
+    } else {
+      test::winLevel(*this);
+    }
+    test::goToNextLevel(*this);
+    EXPECT_EQ(prefs().getInt(levelKey), 5);
+    tap("back");
+    run(2);
+  }
+
+  void expectAsAtAStartAtFive() {
+    const RoomProgress inPlay = progress();
+    EXPECT_EQ(inPlay, RoomProgress(kAtFive, true, true));
+    restart();
+    EXPECT_EQ(progress(), inPlay);
+  }
+
+  const std::map<std::string, int> kAtFour{{"free", 1},
+                                           {"CurrenselectDeco", 0},
+                                           {"Decoration", 0},
+                                           {"DecoUnlockCount", 1},
+                                           {"unlocked_deco_0", 0},
+                                           {"unlocked_deco_1", -9}};
+  const std::map<std::string, int> kAtFive{
+      {"free", 2},           {"CurrenselectDeco", 1}, {"Decoration", 1}, {"DecoUnlockCount", 2}, {"unlocked_deco_0", 0},
+      {"unlocked_deco_1", 1}};
+};
+
+TEST_F(RoomGiftTest, ALevelWonAndOneSkippedBringTheirGiftsAtOnce) {
+  playThreeToFive("_newmode", "Level", "CurrentLevel", true);
+  expectAsAtAStartAtFive();
+}
+
+TEST_F(RoomGiftTest, TheClassicModeBringsThemToo) {
+  playThreeToFive("_classic", "Level2", "CurrentLevel2", false);
+  expectAsAtAStartAtFive();
+}
+
+// A save that lost the gifts to an older version still has its tables, which it owns from the start, put in place.
+TEST_F(RoomGiftTest, OwnedDecorationsArePlacedAtAStartBeforeAnyIsChosen) {
+  test::prepareLevel(*this, 10);
+  boot();
+  EXPECT_TRUE(isPlaced(0));
+  EXPECT_FALSE(isPlaced(1));
 }
 
 TEST_F(RoomTest, SecondLooksAreRaisedGroupByGroup) {

@@ -141,6 +141,64 @@ TEST_F(Screens, AFullBarLeadsThroughTheGlassBonusAndTheChestRoomTwiceRunning) {
   }
 }
 
+// The bonus of a full bar is stored as owed until its claim pays, and the chest room after it keeps its keys, so that
+// the next level that the player enters after a quit or a kill offers what was left, and nothing more.
+TEST_F(Screens, ABonusLeftByAQuitOrAKillIsOfferedAtTheNextLevelAndPaidOnce) {
+  for (const bool orderly : {true, false}) {
+    SCOPED_TRACE(orderly ? "quit" : "kill");
+    const auto leave = [this, orderly] {
+      if (orderly) driver().quit();
+      stop();
+      boot();
+    };
+    setPref("Exp", 80);
+    playLevel(10);
+    win();
+    waitFor("btnOpenChest1");
+    leave();
+    EXPECT_EQ(stored("Exp"), 0);
+    EXPECT_EQ(stored("CurrentChest"), 9);
+    EXPECT_EQ(stored("Level"), 11);
+    EXPECT_FALSE(has("btnOpenChest1"));
+
+    waitAndTap("_newmode");
+    waitFor("btnOpenChest1");
+    EXPECT_FALSE(has("restartBtn"));
+    const int before = gold();
+    for (const char* chest : {"btnOpenChest1", "btnOpenChets2", "btnOpenChets3"}) waitAndTap(chest, 1);
+    const int revealed = amountsShown();
+    tap("btnClaim");
+    EXPECT_EQ(gold(), before + revealed);
+    EXPECT_EQ(stored("CurrentChest"), 0);
+    waitAndTap("chest#0", 2);
+    int paid = gold();
+    EXPECT_GT(paid, before + revealed);
+
+    // The chest room that follows opens again with the two keys that were left.
+    leave();
+    waitAndTap("_newmode");
+    waitFor("chest#8");
+    EXPECT_FALSE(has("btnOpenChest1"));
+    EXPECT_EQ(gold(), paid);
+    for (const char* chest : {"chest#0", "chest#1"}) waitAndTap(chest, 2);
+    tap("chest#2");
+    run(1.5);
+    EXPECT_TRUE(has("chest#2"));
+    EXPECT_EQ(gold(), paid + amountsShown());
+    paid = gold();
+    waitAndTap("btnContinute", 3);
+    waitFor("restartBtn");
+
+    leave();
+    waitAndTap("_newmode");
+    waitFor("restartBtn");
+    EXPECT_FALSE(has("btnOpenChest1") || has("chest#0"));
+    EXPECT_TRUE(shows("Level 11"));
+    EXPECT_EQ(gold(), paid);
+    stop();
+  }
+}
+
 TEST_F(Screens, TwoAdsOpenAllNineChestsAndOnlyTheFirstOfAnEarlyLevelHoldsADecoration) {
   setPref("Exp", 99);
   playLevel(4);

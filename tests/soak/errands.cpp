@@ -40,7 +40,8 @@ void goTo(Scenario& game, std::string_view mark, const std::function<void()>& fr
 
 // Wins and purchases.
 
-void beginWin(Scenario& game, const Brink& onBrink) {
+/// Up to the last pour of a level, which is under way.
+void pourAllButTheEnd(Scenario& game) {
   if (!game.isRunning()) game.boot();
   WayOn wayOn(game);
   wayOn.reachLevel();
@@ -48,8 +49,33 @@ void beginWin(Scenario& game, const Brink& onBrink) {
     if (const auto control = wayOn.nextTap()) game.tap(*control);
     game.frame();
   }
+}
+
+void beginWin(Scenario& game, const Brink& onBrink) {
+  pourAllButTheEnd(game);
   // The last tube is on its way back.
   onBrink();
+}
+
+/// A win that fills the bar, and the bonus's chests opened: the claim pays it.
+void beginBonus(Scenario& game, const Brink& onBrink) {
+  if (game.isRunning()) WayOn(game).reachLevel();
+  pourAllButTheEnd(game);
+  PrefsUtils::Exp.set(99);
+  // A level with a gift shows the win screen after it.
+  game.runUntil([&] { return game.has("btnOpenChest1") || game.has("BtnLoseIt"); });
+  if (game.has("BtnLoseIt")) game.tap("BtnLoseIt");
+  game.waitFor("btnOpenChest1");
+  for (const char* chest : {"btnOpenChest1", "btnOpenChets2", "btnOpenChets3"}) game.waitAndTap(chest, 1);
+  onBrink();
+  game.tap("btnClaim");
+}
+
+/// Two for each level passed, less one while a bonus is owed.
+int bonusTally(Scenario& game) {
+  const platform::Preferences& prefs = game.prefs();
+  const int passed = prefs.getInt(PrefsUtils::Level.stored.key, 1) + prefs.getInt(PrefsUtils::Level1.stored.key, 1);
+  return 2 * passed - (prefs.getInt(PrefsUtils::CurrentChest.key) == PrefsUtils::kBonusChest);
 }
 
 void beginDraw(Scenario& game, const Brink& onBrink) {
@@ -144,6 +170,7 @@ bool isWhole(const fs::path& file) {
 const std::vector<Errand>& errands() {
   static const std::vector<Errand> kErrands = {
       {"win", beginWin, countOf(&Progress::level)},
+      {"bonus", beginBonus, bonusTally},
       {"draw", beginDraw, countOf(&Progress::draws)},
       {"decoration", beginDecoration, countOf(&Progress::decorations)},
       {"table", beginTable, countOf(&Progress::tableLevels)},

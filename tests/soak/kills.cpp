@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "game/puzzle/prefs_utils.hpp"
+#include "game/screens/chest_panel_controller.hpp"
 #include "soak/checks.hpp"
 #include "soak/errands.hpp"
 #include "soak/processes.hpp"
@@ -95,6 +97,8 @@ void killAndRestart(std::uint64_t seed, bool trace) {
   serveDownloads(game);
   WayOn wayOn(game);
   wayOn.reachLevel();
+  require(game::PrefsUtils::CurrentChest() != game::PrefsUtils::kBonusChest && !game::ChestPanelController::isOwed(),
+          "an owed bonus is not offered on the way to a level");
   wayOn.winAndReachNext();
   checkDownloadsAreComplete(game);
 }

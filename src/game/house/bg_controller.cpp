@@ -24,6 +24,8 @@ constexpr float kPlaceDelay = 0.5f, kReopenDelay = 1.5f, kZoomSeconds = 3;
 
 int highestLevel() { return std::max(PrefsUtils::Level(), PrefsUtils::Level1()); }
 
+std::pair<int, int> levels() { return {PrefsUtils::Level(), PrefsUtils::Level1()}; }
+
 bool goldCoversPrice() { return PrefsUtils::Money() >= PrefsUtils::CurrentPrice(); }
 
 /// Each Euler angle goes its share of the shorter way.
@@ -43,14 +45,21 @@ void BgController::onStart() {
   currentWall = PrefsUtils::currentWall();
   currentInTable = PrefsUtils::currentInTable();
 
+  music->require<engine::Animator>().setEnabled(PrefsUtils::SoundOn());
+  followLevels();
+}
+
+void BgController::followLevels() {
+  levelsSeen_ = levels();
   decorations::grantGifts();
   currentUnlock = PrefsUtils::CurrenselectDeco();
-  music->require<engine::Animator>().setEnabled(PrefsUtils::SoundOn());
   recount(highestLevel() >= kFurnishedFromLevel ? decorations::ownedCount() : 0);
-  if (currentUnlock >= 0 && DecounlockCount >= 1) placeOwned();
+  if (DecounlockCount >= 1) placeOwned();
 }
 
 void BgController::onFrame() {
+  // A level is reached in play as often as at a start, and its gifts are the same.
+  if (levels() != levelsSeen_) followLevels();
   if (cou == decorations::kCount) full = true;
 
   if (highestLevel() < kPickerFromLevel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/object.hpp"
@@ -66,6 +67,8 @@ class BgController : public engine::Component {
 
  private:
   SetController& slot(int index) const;
+  /// Gives the gifts of the levels that the modes have reached, and puts what is owned in its place.
+  void followLevels();
   void recount(int owned);
   void placeOwned();
   void ScaleIcon();
@@ -77,6 +80,7 @@ class BgController : public engine::Component {
 
   int currentUnlock = -1, DecounlockCount = 0, cou = 0;
   int currGround = -1, currentWall = -1, currentInTable = -1;
+  std::pair<int, int> levelsSeen_;  ///< Of the classic and the newer mode, when the gifts were last given.
 };
 
 }  // namespace game

@@ -96,6 +96,7 @@ void cameraTransition::startMode(Mode chosen) {
 void cameraTransition::arriveAtTubes() {
   showBoard(true);
   LevelManager::Instance->LoadLevel(PrefsUtils::checkmode() ? PrefsUtils::Level1() : PrefsUtils::Level(), false);
+  UIManager::Instance->offerOwedBonus();
 }
 
 void cameraTransition::showBoard(bool shown) {

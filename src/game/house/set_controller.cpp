@@ -1,5 +1,7 @@
 #include "game/house/set_controller.hpp"
 
+#include <utility>
+
 #include "game/puzzle/prefs_utils.hpp"
 #include "game/puzzle/sound_manager.hpp"
 
@@ -46,6 +48,7 @@ void SetController::ShowDecoretion() {
 }
 
 void SetController::spawnUpgradeClone() {
+  if (std::exchange(placed_, true)) return;
   const std::vector<Object*> places = firstLook->children();
   if (places.empty()) engine::instantiate(mesh[kRoomModel], firstLook.get());
   const bool grouped = !places.empty() && places.front()->childCount() > 0;

@@ -31,6 +31,7 @@ class SetController : public engine::Component {
   engine::Ref<engine::Object> MeshSpawn, MeshSpawn_preview;
 
   void Spawn();
+  /// Shows the first look, with its room model, which is made once.
   void ShowDecoretion();
   /// Puts the model on the claim panel's stage of the chosen decoration, and shows that stage alone.
   void showMesh();
@@ -43,6 +44,8 @@ class SetController : public engine::Component {
 
  private:
   void spawnUpgradeClone();
+
+  bool placed_ = false;
 };
 
 }  // namespace game

@@ -55,7 +55,10 @@ inline constexpr SkinNumber CurrentTubeId{{"CurrentTubeId", 1}};
 /// The wallet's gold.
 int Money();
 inline constexpr Stored<int> Exp{"Exp"};
+/// Holds `kBonusChest` from the moment that the experience bar fills until its bonus has paid, so that a bonus left by
+/// a quit or a kill is offered again.
 inline constexpr Stored<int> CurrentChest{"CurrentChest"};
+inline constexpr int kBonusChest = 9;
 inline constexpr Stored<bool> IsShowRate{"IsShowRate", true};  ///< True until the rate prompt has been shown.
 inline constexpr Stored<int> CountGetTubeRandom{"CountGetTubeRandom"};
 inline constexpr Stored<int> CountGetDecoRandom{"CountGetDecoRandom"};

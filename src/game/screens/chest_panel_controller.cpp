@@ -1,6 +1,7 @@
 #include "game/screens/chest_panel_controller.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/stored.hpp"
 #include "game/puzzle/game_manager.hpp"
 #include "game/screens/ad_breaks.hpp"
 #include "game/screens/chest_controller.hpp"
@@ -16,6 +17,8 @@ constexpr int kMostAds = 2;
 constexpr int kChestCount = 9;
 constexpr float kFirstRevealDelay = 0.1f, kRevealStep = 0.08f, kContinueDelay = 2;
 constexpr const char* kMoreKeys = "watch_ad_to_get_key";
+/// Both 0 while no room is open. A chest's gold and its key are stored in the same frame.
+constexpr engine::Stored<int> kKeysLeft{"ChestRoomKeys"}, kChestsOpened{"ChestRoomOpened"};
 
 int drawCoinValue() {
   constexpr int kBase = 50, kHighestLevel = 1'000'000;
@@ -25,13 +28,20 @@ int drawCoinValue() {
 
 }  // namespace
 
+bool ChestPanelController::isOwed() { return kKeysLeft() > 0; }
+
 void ChestPanelController::onEnable() {
   GameManager::Instance->IsWait = true;
-  watchAdsCount = 0;
+  // A room that was left unfinished opens with what it had left. Its keys and opened chests make three for the start
+  // and three for each ad that was watched.
+  const int count = static_cast<int>(chests.size());
+  const int keys = isOwed() ? std::min(kKeysLeft(), kKeys) : kKeys;
+  const int opened = isOwed() ? std::clamp(kChestsOpened(), 0, count - keys) : 0;
+  watchAdsCount = std::clamp((opened + keys) / kKeys - 1, 0, kMostAds);
   end = false;
   for (const auto& button : {getMoreKeysButton, continueButton, skipButton}) button->hide();
   keysDisplay->show();
-  currentChest = static_cast<int>(chests.size());
+  currentChest = count - opened;
   itemPosition = engine::Random::range(0, kChestCount);
   for (int i = 0; i < currentChest; ++i) {
     ChestController& chest = *chests[i];
@@ -41,8 +51,14 @@ void ChestPanelController::onEnable() {
     chest.itemName = special ? itemReward : "";
   }
   start(revealChests());
-  currentkey = kKeys;
+  currentkey = keys;
+  store();
   showKeys();
+}
+
+void ChestPanelController::store() const {
+  kKeysLeft.set(currentkey);
+  kChestsOpened.set(static_cast<int>(chests.size()) - currentChest);
 }
 
 engine::Routine ChestPanelController::revealChests() {
@@ -55,6 +71,7 @@ engine::Routine ChestPanelController::revealChests() {
 void ChestPanelController::spendKey() {
   --currentkey;
   --currentChest;
+  store();
   checkEnd();
   showKeys();
 }
@@ -91,12 +108,15 @@ void ChestPanelController::addKeys() {
   end = false;
   currentkey = kKeys;
   ++watchAdsCount;
+  store();
   keysDisplay->show();
   getMoreKeysButton->hide();
   showKeys();
 }
 
 void ChestPanelController::btnContinute() {
+  kKeysLeft.set(0);
+  kChestsOpened.set(0);
   Canvas->hide();
   UIManager::Instance->startNextLevel();
 }

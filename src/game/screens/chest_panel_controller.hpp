@@ -9,9 +9,13 @@ namespace game {
 
 class ChestController;
 
-/// The chest room: nine chests, three keys, and three more for each of two rewarded ads.
+/// The chest room: nine chests, three keys, and three more for each of two rewarded ads. The keys left and the chests
+/// opened are stored as they change, so that a room left by a quit or a kill opens again with what it had left.
 class ChestPanelController : public engine::Component {
  public:
+  /// Keys are left in a room that was not finished.
+  static bool isOwed();
+
   engine::Ref<engine::Object> Canvas;       ///< The whole room.
   engine::Ref<engine::Object> keysDisplay;  ///< Its children are the keys.
   engine::Ref<engine::Object> skipButton, getMoreKeysButton, continueButton;
@@ -37,6 +41,7 @@ class ChestPanelController : public engine::Component {
   void onEnable() override;
 
  private:
+  void store() const;
   engine::Routine revealChests();
   void checkEnd();
   void showKeys();

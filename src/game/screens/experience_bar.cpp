@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kFull = 100;
 constexpr int kLeastGain = 20, kGainLimit = 25;
-constexpr int kBonusChest = 9;
 constexpr float kFillSeconds = 0.75f;
 
 }  // namespace
@@ -34,7 +33,7 @@ bool gainExperience(engine::ui::Image& fill, engine::ui::Label& percent, Experie
 
   percent.text = "100%";
   PrefsUtils::Exp.set(0);
-  PrefsUtils::CurrentChest.set(kBonusChest);
+  PrefsUtils::CurrentChest.set(PrefsUtils::kBonusChest);
   flow.onComplete(engine::unowned(
       [pace, openBonus] { DelayedStartLauncher::Instance().PerformAction(openBonus, pace.bonusDelayMillis); }));
   return true;

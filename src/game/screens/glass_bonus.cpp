@@ -42,7 +42,9 @@ void Chest::reveal() {
 }
 
 void Chest::Claim() {
+  // In the same frame as the gold, so that the bonus is owed or paid, never both and never neither.
   addGold(std::exchange(money, 0));
+  PrefsUtils::CurrentChest.set(0);
   PrefsUtils::Exp.set(0);
   chestSpr->setSprite(kClosedChest);
   mainMenu->show();

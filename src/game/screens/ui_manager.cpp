@@ -7,7 +7,9 @@
 #include "game/puzzle/game_manager.hpp"
 #include "game/puzzle/level_manager.hpp"
 #include "game/puzzle/prefs_utils.hpp"
+#include "game/screens/chest_panel_controller.hpp"
 #include "game/screens/close_popup.hpp"
+#include "game/screens/complete_ui.hpp"
 #include "game/screens/info_chest_ui.hpp"
 #include "game/screens/menu_ui.hpp"
 #include "game/screens/shop_ui.hpp"
@@ -105,6 +107,17 @@ void UIManager::ShowGift() {
   hideLevelScreens();
   LevelManager::Instance->TubeInLevel->hide();
   GiftPanel->show();
+}
+
+void UIManager::offerOwedBonus() {
+  const bool bonusOwed = PrefsUtils::CurrentChest() == PrefsUtils::kBonusChest;
+  if (PrefsUtils::IsPlayDailyLevel() || (!bonusOwed && !ChestPanelController::isOwed())) return;
+  // As a win leads to it, and on through the chest room to this level.
+  hideLevelScreens();
+  LevelManager::Instance->TubeInLevel->hide();
+  GameManager::Instance->IsWait = true;
+  moneybar->show();
+  (bonusOwed ? winUI->require<CompleteUI>().GlassBonus : chestRoom->Canvas)->show();
 }
 
 void UIManager::startNextLevel() {

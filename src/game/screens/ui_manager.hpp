@@ -12,6 +12,7 @@ class BgTick;
 class ClosePopup;
 class DailyLevel;
 class InfoChestUI;
+class ChestPanelController;
 class MenuUI;
 class RateUI;
 class ShopUI;
@@ -26,6 +27,7 @@ class UIManager : public engine::Component {
   engine::Ref<ShopUI> shopUI;
   engine::Ref<RateUI> rateUI;
   engine::Ref<InfoChestUI> chestUi;
+  engine::Ref<ChestPanelController> chestRoom;
   engine::Ref<ClosePopup> NoConnectionPopup;
   engine::Ref<FakeLoading> Loading;
   engine::Ref<DailyLevel> dailyLevel;
@@ -48,6 +50,9 @@ class UIManager : public engine::Component {
 
   void ShowWin();
   void ShowGift();
+  /// Shows the bonus of a full experience bar, or the chest room after it, that was left unfinished, on a level that
+  /// has just been laid out.
+  void offerOwedBonus();
   void ShowRate();
   /// Asks for the store's review once in the life of the install, when `playerLevel` is high enough.
   void askForReviewIfDue(int playerLevel);

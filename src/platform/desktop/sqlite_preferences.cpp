@@ -85,6 +85,10 @@ class SqlitePreferences::Database {
         case SQLITE_INTEGER: values[key] = std::int64_t{sqlite3_column_int64(rows.get(), 1)}; break;
         case SQLITE_FLOAT: values[key] = sqlite3_column_double(rows.get(), 1); break;
         case SQLITE_TEXT: values[key] = textAt(rows, 1); break;
+        default:
+          log(LogLevel::Warning, fmt::format("the stored value of \"{}\" is no number and no text: it reads as "
+                                             "missing until it is written",
+                                             key));
       }
     }
     return values;

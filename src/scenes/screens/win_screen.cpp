@@ -1,3 +1,4 @@
+#include "game/screens/chest_panel_controller.hpp"
 #include "game/screens/close_popup.hpp"
 #include "game/screens/complete_ui.hpp"
 #include "game/screens/info_chest_ui.hpp"
@@ -74,7 +75,9 @@ void addExperienceScreen(game::UIManager& ui, Object& glassBonus) {
 }  // namespace
 
 void buildRewardScreens(MainScene& scene) {
-  Object& glassBonus = addGlassBonus(addChestRoom());
+  Object& chestRoom = addChestRoom();
+  scene.ui->chestRoom = chestRoom.getInChildren<game::ChestPanelController>();
+  Object& glassBonus = addGlassBonus(chestRoom);
   addGiftPanel(*scene.ui, addWinScreen(*scene.ui, glassBonus));
   addExperienceScreen(*scene.ui, glassBonus);
 }

@@ -48,7 +48,8 @@ int GameRes::getRes(RES_type type, int defaultva) { return getRes(nameOf(type), 
 
 int GameRes::getRes(const std::string& nameRes, int defaultva) {
   const int balance = store().getInt(balanceKey(nameRes), kMissing);
-  if (balance != kMissing) return balance;
+  // A debt would swallow the next payment: no writer stores one, so it can only have come from outside.
+  if (balance != kMissing) return std::max(balance, 0);
   if (defaultva != 0) store().setInt(balanceKey(nameRes), defaultva);
   return defaultva;
 }

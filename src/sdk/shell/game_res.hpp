@@ -18,7 +18,7 @@ class GameRes : public engine::Tracked {
 
   static GameRes& Instance();
 
-  /// A balance that was never stored becomes `defaultva`.
+  /// A balance that was never stored becomes `defaultva`. None reads below 0.
   static int getRes(RES_type type, int defaultva = 0);
   static int getRes(const std::string& nameRes, int defaultva = 0);
   /// Whether the balance covers this change.

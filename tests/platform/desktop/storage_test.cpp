@@ -51,17 +51,52 @@ TEST_F(Store, KeepsValuesTypesAndRemovals) {
   EXPECT_FALSE(prefs.has("gone"));
 }
 
-TEST_F(Store, AValueOfTheWrongTypeReadsAsTheDefault) {
+// A number is read for what it means, in whichever form another version or a tool stored it.
+TEST_F(Store, AValueIsReadForTheNumberThatItHoldsWhateverItsForm) {
   runSql(
-      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES ('text', '5'), ('real', 1e300), "
-      "('huge', 1 << 40), ('blob', x'00'), ('null', NULL), (NULL, 1), ('fine', 5)");
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES ('int', 25), ('whole real', 25.0), "
+      "('text', '25'), ('padded', ' 25 '), ('negative', '-500'), ('exponent', '1e3'), ('huge', 3000000000), "
+      "('huge text', '99999999999999999999'), ('low', -3000000000), ('real', 1e300), ('fraction', 2.5), "
+      "('fraction text', '2.5'), ('word', 'gold'), ('inf', 'inf'), ('empty', ''), ('blob', x'00'), ('null', NULL), "
+      "(NULL, 1)");
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  constexpr float kMostFloat = std::numeric_limits<float>::max();
+  const struct {
+    const char* key;
+    int asInt;
+    float asFloat;
+    const char* asText;
+  } cases[] = {{"int", 25, 25, "25"},
+               {"whole real", 25, 25, "25"},
+               {"text", 25, 25, "25"},
+               {"padded", 25, 25, " 25 "},
+               {"negative", -500, -500, "-500"},
+               {"exponent", 1000, 1000, "1e3"},
+               {"huge", kMost, 3e9f, "3000000000"},
+               {"huge text", kMost, 1e20f, "99999999999999999999"},
+               {"low", kLeast, -3e9f, "-3000000000"},
+               {"real", kMost, kMostFloat, "1e+300"},
+               {"fraction", 9, 2.5f, "2.5"},
+               {"fraction text", 9, 2.5f, "2.5"},
+               {"word", 9, 9, "gold"},
+               {"inf", 9, 9, "inf"},
+               {"empty", 9, 9, ""},
+               {"blob", 9, 9, "default"},
+               {"null", 9, 9, "default"}};
   const SqlitePreferences prefs(file);
-  for (const char* key : {"text", "real", "huge", "blob", "null"}) {
-    EXPECT_EQ(prefs.getInt(key, 9), 9) << key;
-    EXPECT_EQ(prefs.getFloat(key, 9), 9) << key;
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& c : cases) {
+      EXPECT_EQ(prefs.getInt(c.key, 9), c.asInt) << c.key;
+      EXPECT_EQ(prefs.getFloat(c.key, 9), c.asFloat) << c.key;
+      EXPECT_EQ(prefs.getString(c.key, "default"), c.asText) << c.key;
+    }
   }
-  EXPECT_EQ(prefs.getString("fine", "default"), "default");
-  EXPECT_EQ(prefs.getInt("fine"), 5);
+  // What means no value of its key is told once, with what it holds.
+  EXPECT_EQ(log.count("cannot be read"), 5);
+  for (const char* held : {"\"fraction\" (2.5)", "\"fraction text\" ('2.5')", "\"word\" ('gold')", "\"empty\" ('')"})
+    EXPECT_EQ(log.count(held), 1) << held;
+  EXPECT_EQ(log.count("no number and no text"), 2);
+  EXPECT_FALSE(prefs.has("blob") || prefs.has("null"));
 }
 
 TEST_F(Store, EachDamagedFileIsSetAsideUntouched) {

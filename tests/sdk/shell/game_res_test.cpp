@@ -19,12 +19,13 @@ TEST_F(GameResTest, AChangeIsCoveredOrEmptiesTheBalanceAndNeverOverflows) {
   const struct {
     int before, change, after;
     bool covered;
-  } cases[] = {{200, 50, 250, true},     {200, -200, 0, true},
-               {200, -300, 0, false},    {INT_MAX - 5, 100, INT_MAX, true},
-               {200, INT_MIN, 0, false}, {-5, INT_MIN, 0, false}};
+  } cases[] = {
+      {200, 50, 250, true},     {200, -200, 0, true},    {200, -300, 0, false},  {INT_MAX - 5, 100, INT_MAX, true},
+      {200, INT_MIN, 0, false}, {-5, INT_MIN, 0, false}, {-500, 219, 219, true}, {-500, -1, 0, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(fmt::format("{} {:+}", c.before, c.change));
     prefs.setInt(kGold, c.before);
+    EXPECT_EQ(GameRes::getRes(RES_type::GOLD), std::max(c.before, 0));  // A debt never shows.
     EXPECT_EQ(GameRes::isAddRes(RES_type::GOLD, c.change), c.covered);
     EXPECT_EQ(GameRes::AddRes(RES_type::GOLD, c.change), c.covered);
     EXPECT_EQ(prefs.getInt(kGold, -1), c.after);

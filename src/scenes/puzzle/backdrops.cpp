@@ -107,7 +107,7 @@ Object& addView(Object& parent, std::string name, bool orthographic) {
   Object& view = parent.addChild(std::move(name));
   view.layer = kBackdropLayer;
   Object& mount = view.addChild("Mount");
-  if (!orthographic) mount.add<Sway>(0, Vec3(0, 1.6f, 0), 0);
+  if (!orthographic) mount.add<Sway>(0, Vec3(0, kRoomSwayDegrees, 0), 0);
 
   Object& eye = mount.addChild("Camera", {0, 0, -kEyeDistance});
   auto& camera = eye.add<engine::Camera>();

@@ -17,6 +17,7 @@ class HangClear : public engine::Component {
  public:
   struct Hanging {
     engine::Rect bounds;  ///< What it shows, in the hook's x and y, about the hook.
+    float depth = 0;      ///< How far it reaches toward the eye and away from it, for what is not flat.
     float drift = 0;      ///< How far it swings to either side.
     float slack = 0;      ///< The share of its height that may rise out of sight.
     bool shrinks = false;
@@ -39,8 +40,10 @@ class HangClear : public engine::Component {
   static Place place(const engine::Rect& seen, engine::Vec2 hook, const engine::Rect& screen,
                      std::span<const engine::Rect> shown, const Hanging& hanging);
 
-  /// The rectangle of the screen that a rectangle of this space covers, as this camera sees it.
-  static engine::Rect screenBounds(const engine::Camera& camera, const engine::Mat4& world, const engine::Rect& rect);
+  /// The rectangle of the screen that a box of this space covers, as this camera sees it: `rect` in x and y, and
+  /// `depth` to either side of it in z.
+  static engine::Rect screenBounds(const engine::Camera& camera, const engine::Mat4& world, const engine::Rect& rect,
+                                   float depth = 0);
 
  private:
   Hanging hanging_;

@@ -548,10 +548,21 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
   struct Hanging {
     int view, level;  ///< The picture that it hangs in.
     const char* name;
+    /// For a lamp or a moon, the part of its picture that shows more than a cord or a glow, in shares from its lower
+    /// left.
+    engine::Rect solid{};
   };
-  // The strings of lights, the mirror ball, the candles on the cellar's walls, its chandelier and the taproom's lamps.
-  const Hanging hangings[] = {{kView25D, 1, "garland"},   {kView25D, 5, "garland"},   {kView25D, 10, "lanterns"},
-                              {kView3D, 6, "MirrorBall"}, {kView3D, 3, "WallCandle"}, {kView3D, 3, "Chandelier"},
+  // The strings of lights, the lounge's lamps, the moons, the mirror ball, the candles on the cellar's walls, its
+  // chandelier and the taproom's lamps.
+  const Hanging hangings[] = {{kView25D, 1, "garland"},
+                              {kView25D, 5, "garland"},
+                              {kView25D, 10, "lanterns"},
+                              {kView25D, 1, "pendant", {0.29f, 0.126f, 0.42f, 0.094f}},
+                              {kView25D, 5, "rooftop_moon", {0.41f, 0.41f, 0.18f, 0.18f}},
+                              {kView25D, 10, "beach_moon", {0.43f, 0.43f, 0.14f, 0.14f}},
+                              {kView3D, 6, "MirrorBall"},
+                              {kView3D, 3, "WallCandle"},
+                              {kView3D, 3, "Chandelier"},
                               {kView3D, 1, "Pendant"}};
   // A lamp by all that it shows solidly; its glows may lie over the tubes.
   const auto solidBounds = [](const engine::Camera& camera, const engine::Object& lamp) {
@@ -578,7 +589,7 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
     for (const int count : {2, 5, 7, 10, 14, 16}) {
       writeLevel("Level_2_E/Level_3.txt", Tubes(count, {1, 2, 0, 0}));
       board().LoadLevel(3, true);
-      for (const auto& [view, level, name] : hangings) {
+      for (const auto& [view, level, name, solid] : hangings) {
         PrefsUtils::BGSelected.set(view);
         PrefsUtils::Level1.set(level);
         board().SwitchView();
@@ -607,7 +618,12 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
           engine::Rect bounds = screenBounds(camera, glm::translate(engine::Mat4(1), hanging->position()),
                                              {-radius, -radius, 2 * radius, 2 * radius});
           engine::Rect lit = bounds;
-          if (sprite) {
+          if (sprite && !solid.empty()) {
+            const engine::Rect rect = sprite->rect();
+            bounds = lit = screenBounds(
+                camera, hanging->worldMatrix(),
+                engine::Rect::between(rect.low() + rect.size() * solid.low(), rect.low() + rect.size() * solid.high()));
+          } else if (sprite) {
             const engine::Rect rect = sprite->rect();
             bounds = screenBounds(camera, hanging->worldMatrix(), rect);
             lit =

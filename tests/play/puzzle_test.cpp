@@ -1,5 +1,6 @@
 #include "engine/engine.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/button.hpp"
@@ -601,13 +602,33 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
   struct Hanging {
     int view, level;  ///< The picture that it hangs in.
     const char* name;
+    /// For a lamp or a moon, the part of its picture that shows more than a cord or a glow, in shares from its lower
+    /// left.
+    engine::Rect solid{};
   };
-  // The strings of lights, the mirror ball, and the candles on the cellar's walls.
+  // The strings of lights, the lounge's lamps, the moons, the mirror ball, the candles on the cellar's walls, its
+  // chandelier and the taproom's lamps.
   const Hanging hangings[] = {{kView25D, 1, "garland"},
                               {kView25D, 5, "garland"},
                               {kView25D, 10, "lanterns"},
+                              {kView25D, 1, "pendant", {0.29f, 0.126f, 0.42f, 0.094f}},
+                              {kView25D, 5, "rooftop_moon", {0.41f, 0.41f, 0.18f, 0.18f}},
+                              {kView25D, 10, "beach_moon", {0.43f, 0.43f, 0.14f, 0.14f}},
                               {kView3D, 6, "MirrorBall"},
-                              {kView3D, 3, "WallCandle"}};
+                              {kView3D, 3, "WallCandle"},
+                              {kView3D, 3, "Chandelier"},
+                              {kView3D, 1, "Pendant"}};
+  // A lamp by all that it shows solidly; its glows may lie over the tubes.
+  const auto solidBounds = [](const engine::Camera& camera, const engine::Object& lamp) {
+    engine::Vec2 low(INFINITY), high(-INFINITY);
+    for (const engine::Mesh::Vertex& vertex : lamp.get<engine::MeshRenderer>()->mesh->vertices) {
+      if (vertex.additive) continue;
+      const engine::Vec2 pixel(camera.worldToScreen(engine::transformPoint(lamp.worldMatrix(), vertex.position)));
+      low = glm::min(low, pixel);
+      high = glm::max(high, pixel);
+    }
+    return engine::Rect::between(low, high);
+  };
   // What a candle shows, from its foot: the holder, the candle and the flame.
   const engine::Rect candle{-0.36f, -0.22f, 0.72f, 1.22f};
   // A string of lights is tied on about a third of its height down, and above that shows only the rim of a glow.
@@ -619,10 +640,10 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
   for (const auto& [width, height] :
        {std::pair{540, 960}, {768, 1024}, {540, 1260}, {1280, 720}, {1920, 1080}, {540, 960}}) {
     engine::world().setDisplay({.width = width, .height = height});
-    for (const int count : {2, 5, 7, 10, 16}) {
+    for (const int count : {2, 5, 7, 10, 14, 16}) {
       writeLevel("Level_2_E/Level_3.txt", Tubes(count, {1, 1, 1, 1}));
       board().LoadLevel(3, true);
-      for (const auto& [view, level, name] : hangings) {
+      for (const auto& [view, level, name, solid] : hangings) {
         PrefsUtils::BGSelected.set(view);
         PrefsUtils::Level1.set(level);
         board().SwitchView();
@@ -651,13 +672,20 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
           engine::Rect bounds = screenBounds(camera, glm::translate(engine::Mat4(1), hanging->position()),
                                              {-radius, -radius, 2 * radius, 2 * radius});
           engine::Rect lit = bounds;
-          if (sprite) {
+          if (sprite && !solid.empty()) {
+            const engine::Rect rect = sprite->rect();
+            bounds = lit = screenBounds(
+                camera, hanging->worldMatrix(),
+                engine::Rect::between(rect.low() + rect.size() * solid.low(), rect.low() + rect.size() * solid.high()));
+          } else if (sprite) {
             const engine::Rect rect = sprite->rect();
             bounds = screenBounds(camera, hanging->worldMatrix(), rect);
             lit =
                 screenBounds(camera, hanging->worldMatrix(), {rect.x, rect.y, rect.width, rect.height * (1 - kTiedAt)});
           } else if (std::string_view(name) == "WallCandle") {
             bounds = lit = screenBounds(camera, hanging->worldMatrix(), candle);
+          } else if (std::string_view(name) != "MirrorBall") {
+            bounds = lit = solidBounds(camera, *hanging);
           }
           for (int id = 0; id < count; ++id) {
             // The glass at its place: small tubes are scaled down.
@@ -676,7 +704,7 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
       }
     }
   }
-  EXPECT_EQ(seen, 6 * 5 * 5);
+  EXPECT_EQ(seen, 6 * 6 * std::ssize(hangings));
 }
 
 }  // namespace

@@ -63,13 +63,6 @@ MeshBuilder::Shape bottle(MeshBuilder& model, int kind) {
       .without(engine::kForward);
 }
 
-void pendant(MeshBuilder& model, Vec3 position) {
-  model.rod(position, {position.x, kCeiling, position.z}, 0.03f, rgb(0x1a1024), 4);
-  model.lathe({{0.8f, 0}, {0.62f, 0.42f}, {0.2f, 0.72f}, {0, 0.76f}}, kBrass, 12).at(position);
-  model.disc(0.78f, rgb(0xfff3d0), kWarmLight).glowing().turned(180, 0, 0).at(position);
-  halo(model, position + Vec3(0, -0.2f, -0.9f), 2, kWarmLight, 0.3f);
-}
-
 void stool(MeshBuilder& model, float x, float z) {
   const auto whole = model.group();
   model.shadow({1, 1}).at(0, 0.02f, 0);
@@ -108,6 +101,55 @@ void candle(MeshBuilder& model, Vec3 position) {
   model.cylinder(0.13f, 0.6f, rgb(0xffe6bd), 6).glowing().at(position);
   model.sphere(0.11f, rgb(0xffd45e), 5, 3).scaled({1, 1.8f, 1}).glowing().at(position + Vec3(0, 0.8f, 0));
   halo(model, position + Vec3(0, 0.8f, -0.3f), 1.3f, kWarmLight);
+}
+
+/// How far the rooms' sway moves what stands this far from the eye's pivot, to either side.
+float swayAt(float depth) { return depth * std::sin(glm::radians(kRoomSwayDegrees)); }
+
+/// A hook at `position`, with a rod from it far enough into the ceiling to reach it from wherever the hook goes, that
+/// keeps what hangs from it clear of what shows over the room. What hangs is the hook's child `name`, about the hook.
+Object& addHook(Object& room, std::string name, Vec3 position, const MeshBuilder& hanging, HangClear::Hanging clear) {
+  MeshBuilder rod;
+  rod.rod(Vec3(0), {0, kCeiling + 8 - position.y, 0}, 0.03f, rgb(0x1a1024), 4);
+  Object& hook = engine::addModel(room, name + "Hook", rod.build(), position).object();
+  engine::addModel(hook, std::move(name), hanging.build());
+  clear.drift = swayAt(std::abs(position.z) + clear.depth);
+  hook.add<HangClear>(clear);
+  return hook;
+}
+
+/// A lamp under a brass shade, which hangs from its hook at the shade's top.
+void addPendant(Object& room, Vec3 position) {
+  constexpr float kRadius = 0.8f, kHeight = 0.76f;
+  MeshBuilder model;
+  model.lathe({{kRadius, 0}, {0.62f, 0.42f}, {0.2f, 0.72f}, {0, kHeight}}, kBrass, 12).at(0, -kHeight, 0);
+  model.disc(0.78f, rgb(0xfff3d0), kWarmLight).glowing().turned(180, 0, 0).at(0, -kHeight, 0);
+  halo(model, {0, -kHeight - 0.2f, -0.9f}, 2, kWarmLight, 0.3f);
+  Object& hook = addHook(room, "Pendant", position + Vec3(0, kHeight, 0), model,
+                         {.bounds = {-kRadius, -kHeight, 2 * kRadius, kHeight}, .depth = kRadius, .shrinks = true});
+  addLamp(hook, {0, -kHeight - 1, -0.5f}, kWarmLight, 11, 0.9f);
+}
+
+/// A ring of candles on five chains, which hangs from its hook where the chains meet.
+void addChandelier(Object& room, Vec3 hookPosition) {
+  constexpr float kRadius = 1.7f, kDrop = 2.5f, kThickness = 0.09f;
+  const Color iron = rgb(0x2a2034);
+  MeshBuilder model;
+  const Vec3 hoop{0, -kDrop, 0};
+  model.torus(kRadius, kThickness, iron, 12, 4).at(hoop);
+  for (int arm = 0; arm < 5; ++arm) {
+    const Vec3 holder = hoop + engine::euler(0, arm * 72.f, 0) * Vec3(0, 0, kRadius);
+    model.rod(holder, Vec3(0), 0.03f, iron, 3);
+    candle(model, holder + Vec3(0, 0.25f, 0));
+  }
+  // To the rims of the candles' holders, and up the chains; the glows about the flames may lie over the others.
+  constexpr float kReach = kRadius + 0.36f;
+  Object& hook = addHook(room, "Chandelier", hookPosition, model,
+                         {.bounds = {-kReach, -kDrop - kThickness, 2 * kReach, kDrop + kThickness},
+                          .depth = kReach,
+                          .slack = 0.45f,
+                          .shrinks = true});
+  addLamp(hook, hoop - Vec3(0, 0.5f, 2), kWarmLight, 11);
 }
 
 void speaker(MeshBuilder& model, Vec3 foot, Color trim) {
@@ -162,10 +204,10 @@ Object& addTaproom(Object& parent) {
   model.roundedBox({11.8f, 0.36f, 2.8f}, 0.1f, rgb(0xa8643c)).at(0, kFloor + 3, 5.4f);
   model.box({11, 0.06f, 0.06f}, kWarmLight).glowing().at(0, kFloor + 2.88f, 4.3f);
   for (const float x : {-3.9f, -1.3f, 1.3f, 3.9f}) stool(model, x, 2.4f);
-  for (const float x : {-3.2f, 3.2f}) pendant(model, {x, 7, 3.5f});
 
   Object& room = finish(parent, "Taproom", model);
-  for (const float x : {-3.2f, 3.2f}) addLamp(room, {x, 6, 3}, kWarmLight, 11, 0.9f);
+  // The lamps hang over the board, and so keep clear of what shows over it.
+  for (const float x : {-3.2f, 3.2f}) addPendant(room, {x, 7, 3.5f});
   addLamp(room, {0, -2, 1}, rgb(0xff9a70), 10, 0.6f);
   addLamp(room, {0, 3.5f, 6}, rgb(0xffb0a0), 14, 0.8f);
   return room;
@@ -186,25 +228,17 @@ Object& addCellar(Object& parent) {
   for (const float side : {-1.f, 1.f}) {
     barrel(model, {side * 4.2f, kFloor + 1.2f, 3.2f});
   }
-  const Vec3 hoop{0, 6.7f, 4.5f};
-  model.torus(1.7f, 0.09f, rgb(0x2a2034), 12, 4).at(hoop);
-  for (int arm = 0; arm < 5; ++arm) {
-    const Vec3 holder = hoop + engine::euler(0, arm * 72.f, 0) * Vec3(0, 0, 1.7f);
-    model.rod(holder, {0, kCeiling - 0.8f, hoop.z}, 0.03f, rgb(0x2a2034), 3);
-    candle(model, holder + Vec3(0, 0.25f, 0));
-  }
-
   Object& room = finish(parent, "Cellar", model);
-  // The candles on the side walls stand where the tubes of a wide board would show them through the glass, and so
-  // keep clear of it.
+  // The chandelier hangs over the board, and the candles on the side walls stand where the tubes of a wide board
+  // would show them through the glass: all keep clear of what shows over the room.
+  addChandelier(room, {0, kCeiling - 0.8f, 4.5f});
   MeshBuilder wallCandle;
   candle(wallCandle, Vec3(0));
   for (const float side : {-1.f, 1.f}) {
     Object& sconce = finish(room, "WallCandle", wallCandle);
     sconce.localPosition = {side * 5.2f, 2.6f, 5.2f};
-    sconce.add<HangClear>(HangClear::Hanging{.bounds = {-0.4f, -0.3f, 0.8f, 1.6f}});
+    sconce.add<HangClear>(HangClear::Hanging{.bounds = {-0.4f, -0.3f, 0.8f, 1.6f}, .drift = swayAt(5.2f)});
   }
-  addLamp(room, hoop - Vec3(0, 0.5f, 2), kWarmLight, 11);
   for (const float x : {-3.6f, 3.6f}) addLamp(room, {x, -2, -0.5f}, rgb(0xff9a58), 10, 0.9f);
   return room;
 }

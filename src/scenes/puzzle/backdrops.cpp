@@ -69,6 +69,9 @@ struct Cutout {
   /// For a string of lights, which keeps clear of what shows over the backdrop: how far down its picture it is tied
   /// on, as a share of its height. Above that it shows nothing.
   float tiedAt = 0;
+  /// For a lamp or a light in the sky, which keeps clear of what shows over the backdrop: the part of its picture
+  /// that shows more than a cord or a glow, in shares of its size from its lower left.
+  engine::Rect solid{};
 };
 
 /// A picture in layers: the far one fills the screen, and the others are listed from back to front.
@@ -78,6 +81,9 @@ struct Diorama {
   std::vector<Cutout> cutouts;
 };
 
+/// A lamp's shade and bulb, below a cord that runs on far above the picture's top.
+constexpr engine::Rect kPendantShade{0.29f, 0.126f, 0.42f, 0.094f};
+
 std::vector<Diorama> dioramas() {
   const Vec2 hanging{0.5f, 1}, standing{0.5f, 0};
   return {
@@ -85,18 +91,20 @@ std::vector<Diorama> dioramas() {
        rgb(0xffc98a),
        {{"lounge_counter", {0, -8}, standing, 0.08f},
         {"garland", {0, 7.1f}, hanging, 0.1f, 0, 1, 62 / 190.f},
-        {"pendant", {-2.7f, 8.2f}, hanging, 0.16f, 1.1f},
-        {"pendant", {2.7f, 8.2f}, hanging, 0.16f, 1.1f},
+        {"pendant", {-2.7f, 14.2f}, hanging, 0.16f, 1.1f, 1, 0, kPendantShade},
+        {"pendant", {2.7f, 14.2f}, hanging, 0.16f, 1.1f, 1, 0, kPendantShade},
         {"leaves", {-4.3f, -7.2f}, standing, 0.24f, 1.5f},
         {"leaves", {4.3f, -7.4f}, standing, 0.24f, 1.5f, -1}}},
       {"rooftop",
        rgb(0xbfd4ff),
-       {{"rooftop_towers", {0, -6}, standing, 0.08f},
+       {{"rooftop_moon", {2.77f, 5.09f}, Vec2(0.5f), 0, 0, 1, 0, {0.41f, 0.41f, 0.18f, 0.18f}},
+        {"rooftop_towers", {0, -6}, standing, 0.08f},
         {"rooftop_terrace", {0, -8}, standing, 0.18f},
         {"garland", {0, 7.1f}, hanging, 0.2f, 0, 1, 62 / 190.f}}},
       {"beach",
        rgb(0xc8ffb0),
-       {{"beach_deck", {0, -8}, standing, 0.1f},
+       {{"beach_moon", {0, 5.47f}, Vec2(0.5f), 0, 0, 1, 0, {0.43f, 0.43f, 0.14f, 0.14f}},
+        {"beach_deck", {0, -8}, standing, 0.1f},
         {"palm", {-4.6f, 6.2f}, Vec2(0.5f), 0.16f, 2},
         {"palm", {4.7f, 6.6f}, Vec2(0.5f), 0.2f, 2.4f, -0.9f},
         {"lanterns", {0, 7.2f}, hanging, 0.12f, 0, 1, 60 / 230.f}}},
@@ -107,7 +115,7 @@ Object& addView(Object& parent, std::string name, bool orthographic) {
   Object& view = parent.addChild(std::move(name));
   view.layer = kBackdropLayer;
   Object& mount = view.addChild("Mount");
-  if (!orthographic) mount.add<Sway>(0, Vec3(0, 1.6f, 0), 0);
+  if (!orthographic) mount.add<Sway>(0, Vec3(0, kRoomSwayDegrees, 0), 0);
 
   Object& eye = mount.addChild("Camera", {0, 0, -kEyeDistance});
   auto& camera = eye.add<engine::Camera>();
@@ -169,6 +177,23 @@ void addString(Object& root, const Cutout& cutout, int order) {
       .bounds = engine::Rect::between(low * size, high * size), .drift = cutout.drift, .slack = 0.3f, .shrinks = true});
 }
 
+/// A lamp or a light in the sky on a hook of its own, which keeps it clear of what shows over it.
+void addLight(Object& root, const Cutout& cutout, int order) {
+  Object& hook = root.addChild("Hook", Vec3(cutout.position, 0));
+  auto& light = engine::addSprite(hook, cutout.sprite, backdropPath(cutout.sprite), Vec3(0));
+  light.pivot = cutout.pivot;
+  light.sortingOrder = order;
+  light.object().localScale = {cutout.scale, std::abs(cutout.scale), 1};
+  light.object().add<Sway>(cutout.drift, Vec3(0, 0, cutout.swing), 2.f * order);
+  const engine::Rect rect = light.rect();
+  const float size = std::abs(cutout.scale);
+  const Vec2 low = (rect.low() + rect.size() * cutout.solid.low()) * size,
+             high = (rect.low() + rect.size() * cutout.solid.high()) * size;
+  // A lamp swings about its hook as well as drifting.
+  const float swing = std::abs(low.y) * std::sin(glm::radians(cutout.swing));
+  hook.add<HangClear>(HangClear::Hanging{.bounds = engine::Rect::between(low, high), .drift = cutout.drift + swing});
+}
+
 Object& addDiorama(Object& view, const Diorama& diorama) {
   Object& root = view.addChild(diorama.farSprite);
   engine::addSprite(root, "Far", backdropPath(diorama.farSprite), Vec3(0), kPictureSize);
@@ -176,6 +201,10 @@ Object& addDiorama(Object& view, const Diorama& diorama) {
   for (const Cutout& cutout : diorama.cutouts) {
     if (cutout.tiedAt > 0) {
       addString(root, cutout, ++order);
+      continue;
+    }
+    if (!cutout.solid.empty()) {
+      addLight(root, cutout, ++order);
       continue;
     }
     auto& layer = engine::addSprite(root, cutout.sprite, backdropPath(cutout.sprite), Vec3(cutout.position, 0));

@@ -121,12 +121,14 @@ HangClear::Place HangClear::place(const Rect& seen, Vec2 hook, const Rect& scree
   return {least, {0, screen.high().y - scaledAbout(seen, hook, least).y}};
 }
 
-Rect HangClear::screenBounds(const engine::Camera& camera, const engine::Mat4& world, const Rect& rect) {
+Rect HangClear::screenBounds(const engine::Camera& camera, const engine::Mat4& world, const Rect& rect, float depth) {
   Vec2 low(INFINITY), high(-INFINITY);
   for (const Vec2 corner : {rect.low(), rect.high(), Vec2(rect.x, rect.high().y), Vec2(rect.high().x, rect.y)}) {
-    const Vec2 pixel(camera.worldToScreen(engine::transformPoint(world, Vec3(corner, 0))));
-    low = glm::min(low, pixel);
-    high = glm::max(high, pixel);
+    for (const float z : {-depth, depth}) {
+      const Vec2 pixel(camera.worldToScreen(engine::transformPoint(world, Vec3(corner, z))));
+      low = glm::min(low, pixel);
+      high = glm::max(high, pixel);
+    }
   }
   return Rect::between(low, high);
 }
@@ -153,8 +155,8 @@ void HangClear::onLateFrame() {
   // Where it hangs at rest, to the ends of its drift.
   const Rect& rest = hanging_.bounds;
   const Vec2 drift(std::abs(hanging_.drift), 0);
-  const Rect seen =
-      screenBounds(*camera_, object().worldMatrix(), Rect::between(rest.low() - drift, rest.high() + drift));
+  const Rect seen = screenBounds(*camera_, object().worldMatrix(),
+                                 Rect::between(rest.low() - drift, rest.high() + drift), hanging_.depth);
   const Vec3 hook = object().position();
   const Vec2 hookPixel(camera_->worldToScreen(hook));
   const Rect screen = camera_->pixelRect();

@@ -7,16 +7,17 @@
 
 namespace scenes {
 
-/// Keeps the lights of a backdrop (a string of lights, a mirror ball, a candle on a wall) clear of all that shows over
-/// it: the board's tubes, and the HUD's buttons and texts. A wide screen sees only the top of a backdrop, where the
-/// tubes would stand among the lights and the HUD lie over them. It sits on the hook, the point that the thing hangs
-/// from, and finds the place nearest to its rest where it covers none of them: at its full size if it can, else, for
-/// what may shrink, in the largest size that fits the band between the HUD and the tubes, or to one side of the board.
-/// Where nothing fits it rises out of sight.
+/// Keeps the lights of a backdrop (a string of lights, a lamp, a chandelier, a mirror ball, a candle on a wall, a moon)
+/// clear of all that shows over it: the board's tubes, and the HUD's buttons and texts. A wide screen sees only the top
+/// of a backdrop, where the tubes would stand among the lights and the HUD lie over them. It sits on the hook, the
+/// point that the thing hangs from, and finds the place nearest to its rest where it covers none of them: at its full
+/// size if it can, else, for what may shrink, in the largest size that fits the band between the HUD and the tubes, or
+/// to one side of the board. Where nothing fits it rises out of sight.
 class HangClear : public engine::Component {
  public:
   struct Hanging {
     engine::Rect bounds;  ///< What it shows, in the hook's x and y, about the hook.
+    float depth = 0;      ///< How far it reaches toward the eye and away from it, for what is not flat.
     float drift = 0;      ///< How far it swings to either side.
     float slack = 0;      ///< The share of its height that may rise out of sight.
     bool shrinks = false;
@@ -39,8 +40,10 @@ class HangClear : public engine::Component {
   static Place place(const engine::Rect& seen, engine::Vec2 hook, const engine::Rect& screen,
                      std::span<const engine::Rect> shown, const Hanging& hanging);
 
-  /// The rectangle of the screen that a rectangle of this space covers, as this camera sees it.
-  static engine::Rect screenBounds(const engine::Camera& camera, const engine::Mat4& world, const engine::Rect& rect);
+  /// The rectangle of the screen that a box of this space covers, as this camera sees it: `rect` in x and y, and
+  /// `depth` to either side of it in z.
+  static engine::Rect screenBounds(const engine::Camera& camera, const engine::Mat4& world, const engine::Rect& rect,
+                                   float depth = 0);
 
  private:
   Hanging hanging_;

@@ -287,7 +287,7 @@ void Renderer::State::paint() {
   }
   tick();
   const bool first = painter.batcher.pictures.holdsNoSprites();
-  painter.batcher.pictures.beginFrame(seconds, first);
+  painter.batcher.pictures.beginFrame(seconds, first, size);
   painter.batcher.stats = {};
   std::vector<Pass> passes = visiblePasses(painter.batcher.pictures);
   // With nothing to draw from, the frame is gone through once without drawing, so that the workers rasterise all of

@@ -1,6 +1,8 @@
 // The start of the HUD, the state of its buttons and the switching of screens. Its taps are in ui_manager_clicks.cpp.
 #include "game/screens/ui_manager.hpp"
 
+#include <limits>
+
 #include "engine/engine.hpp"
 #include "engine/render/ahead.hpp"
 #include "game/house/camera_transition.hpp"
@@ -21,6 +23,8 @@ constexpr float kGreyed = 135.f / 255;
 constexpr float kWinScreenDelay = 0.5f;
 constexpr int kLastLevelBeforeReview = 5;
 constexpr int kFirstLevelWithExtraTube = 3;
+/// The loading screen follows so many taps that its pictures are kept made while it is hidden, as long as it lasts.
+constexpr double kLoadingAlwaysAhead = std::numeric_limits<double>::infinity();
 
 void rememberFirstDay() {
   if (!PrefsUtils::IsFirtTimePlay()) return;
@@ -55,6 +59,7 @@ bool isPastFirstLevels() { return PrefsUtils::Level1() > LevelManager::Instance-
 int shownLevel() { return PrefsUtils::checkmode() ? PrefsUtils::CurrentLevel2() : PrefsUtils::CurrentLevel1(); }
 
 void UIManager::onStart() {
+  engine::prepareToShow(Loading->object(), kLoadingAlwaysAhead);
   rememberFirstDay();
   storeRetry(Retry::None);
   bindButtons();

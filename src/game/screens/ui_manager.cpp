@@ -23,8 +23,9 @@ constexpr float kGreyed = 135.f / 255;
 constexpr float kWinScreenDelay = 0.5f;
 constexpr int kLastLevelBeforeReview = 5;
 constexpr int kFirstLevelWithExtraTube = 3;
-/// The loading screen follows so many taps that its pictures are kept made while it is hidden, as long as it lasts.
-constexpr double kLoadingAlwaysAhead = std::numeric_limits<double>::infinity();
+/// The loading screen follows so many taps, and the menu is a tap away from the board and the room, that their
+/// pictures are kept made while they are hidden, as long as they last.
+constexpr double kAlwaysAhead = std::numeric_limits<double>::infinity();
 
 void rememberFirstDay() {
   if (!PrefsUtils::IsFirtTimePlay()) return;
@@ -59,7 +60,9 @@ bool isPastFirstLevels() { return PrefsUtils::Level1() > LevelManager::Instance-
 int shownLevel() { return PrefsUtils::checkmode() ? PrefsUtils::CurrentLevel2() : PrefsUtils::CurrentLevel1(); }
 
 void UIManager::onStart() {
-  engine::prepareToShow(Loading->object(), kLoadingAlwaysAhead);
+  for (const engine::Component* screen : std::initializer_list<const engine::Component*>{Loading.get(), menuUI.get()}) {
+    if (screen) engine::prepareToShow(screen->object(), kAlwaysAhead);
+  }
   rememberFirstDay();
   storeRetry(Retry::None);
   bindButtons();

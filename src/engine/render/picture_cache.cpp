@@ -129,9 +129,11 @@ struct PictureCache::Making {
     }
     run();
   }
-  bool isFinished() {
+  /// Whether it is still to be made; a worker that yields then leaves it, if it has not begun.
+  bool takeOver() {
     const std::scoped_lock lock(mutex);
-    return finished();
+    begun = true;
+    return !finished();
   }
   /// Tells a worker that yields to leave it, if it has not begun.
   void giveUp() {
@@ -282,7 +284,7 @@ PictureCache::Band PictureCache::startBand(Workers& workers, std::function<Pixel
 
 void PictureCache::hurry(Job& job) {
   for (Band& band : job.bands) {
-    if (!band.making->isFinished()) now_.run([making = band.making] { making->makeUnlessFinished(); });
+    if (band.making->takeOver()) now_.run([making = band.making] { making->makeUnlessFinished(); });
   }
 }
 

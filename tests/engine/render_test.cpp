@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/render/picture_cache.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui.hpp"
 #include "platform/desktop/window.hpp"
@@ -151,6 +155,85 @@ TEST_F(PictureThreads, AScreenAboutToOpenIsMadeAheadAndOpensSharp) {
   const Bitmap shot = renderer.screenshot();
   EXPECT_EQ(shot.pixel(100, 100), kRed);
   EXPECT_EQ(shot.pixel(271, 480), kGreen);
+}
+
+/// A screen's picture whose bands, where they meet, differ from the whole picture within rounding: a gradient and
+/// translucent circles across them, in a view that is not the picture's size.
+SpritePtr crossingBands() {
+  std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="540" height="960" viewBox="0 0 360 640">
+      <defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="640" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#150c3a"/><stop offset="1" stop-color="#e0408f"/></linearGradient></defs>
+      <rect width="360" height="640" fill="url(#g)"/>)svg";
+  for (int i = 0; i < 24; ++i) {
+    svg += fmt::format(R"(<circle cx="{}" cy="{}" r="{}.3" fill="#ffda2f" opacity="0.5"/>)", 37 * i % 360, 27 * i + 5,
+                       40 + 9 * i % 70);
+  }
+  return makeSprite("crossing", svg + "</svg>");
+}
+
+TEST_F(PictureThreads, APictureHasTheSamePixelsWhoeverMakesItAndHoweverSoonItIsTakenUp) {
+  ui::Canvas& canvas = ui::addCanvas(nullptr, "Canvas", 100);
+  ui::image(canvas.object(), "badge", "", ui::at(ui::kCenter, {0, 0}, {60, 60})).sprite = square(60, kGreen);
+  renderer.draw();  // So that the pictures below do not open a first frame.
+  // A new sprite each time, which is made anew.
+  const auto shown = [&](bool announced, int framesAhead) {
+    ui::Image& picture = ui::image(canvas.object(), "picture", "", ui::stretch());
+    picture.sprite = crossingBands();
+    if (announced) {
+      picture.object().hide();
+      prepareToShow(picture.object());
+    }
+    for (int frame = 0; frame < framesAhead; ++frame) {
+      renderer.draw();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    picture.object().show();
+    EXPECT_EQ(renderer.draw().drafts, 0);
+    Bitmap shot = renderer.screenshot();
+    picture.object().destroy();
+    frame();
+    return shot;
+  };
+  const Bitmap unannounced = shown(false, 0);
+  EXPECT_TRUE(unannounced.pixels == shown(true, 1).pixels) << "taken up unfinished";
+  EXPECT_TRUE(unannounced.pixels == shown(true, 30).pixels) << "made ahead";
+}
+
+TEST_F(PictureThreads, OfAPictureMadeAheadOnlyWhatIsUnfinishedWhenItIsTakenUpIsMadeAgain) {
+  PictureCache pictures([] {});
+  double seconds = 0;
+  const auto frame = [&](const SpritePtr& sprite, bool announce) {
+    pictures.beginFrame(seconds += 1.0 / 60, false, {540, 960});
+    pictures.ahead = announce;
+    const Picture picture = pictures.sprite(sprite, 1, false);
+    pictures.ahead = false;
+    pictures.finishJobs();
+    pictures.endFrame();
+    return picture;
+  };
+  std::size_t before = pictures.bandsMade();
+  EXPECT_FALSE(frame(crossingBands(), false).draft);
+  const std::size_t bands = pictures.bandsMade() - before;
+  ASSERT_GT(bands, 4u) << "the picture is made in bands";
+
+  const SpritePtr madeAhead = crossingBands();
+  before = pictures.bandsMade();
+  frame(madeAhead, true);
+  for (int wait = 0; wait < 1000 && pictures.bandsMade() - before < bands; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(pictures.bandsMade() - before, bands) << "the workers that yield finish it";
+  EXPECT_FALSE(frame(madeAhead, false).draft);
+  EXPECT_EQ(pictures.bandsMade() - before, bands) << "no band is made again";
+
+  // Taken up at once, it is cut as before, and only the bands that the two workers which yield had begun may be made
+  // twice.
+  const SpritePtr takenUpAtOnce = crossingBands();
+  before = pictures.bandsMade();
+  frame(takenUpAtOnce, true);
+  EXPECT_FALSE(frame(takenUpAtOnce, false).draft);
+  EXPECT_GE(pictures.bandsMade() - before, bands);
+  EXPECT_LE(pictures.bandsMade() - before, bands + 2);
 }
 
 TEST_F(PictureThreads, AFrameWithMoreSpritesThanTheAtlasHoldsDrawsEachInItsPlace) {

@@ -1,4 +1,6 @@
 #include "engine/scene/scenes.hpp"
+#include "game/puzzle/level_manager.hpp"
+#include "game/puzzle/prefs_utils.hpp"
 
 #include "play/club_visit.hpp"
 #include "play/game_test.hpp"
@@ -45,6 +47,30 @@ TEST_F(Pictures, TheSplashTheLevelAndTheClubOpenSharp) {
   tap("BtnBack");
   run(1.5);
   EXPECT_THAT(framesWithDrafts(*this), testing::IsEmpty()) << "the way back to the board";
+}
+
+// At the largest size a single picture that covers the screen, such as the placeholder ad's backdrop or the 2D view's
+// wall, holds more pixels than a common screen's whole set. The player sees the placeholder ads as part of the game.
+TEST_F(Pictures, AtTheLargestSizeTheAppOpenAdAndAViewThatIsPickedShowSharp) {
+  options.render = true;
+  options.display = {.width = 1920, .height = 1080};
+  setPref(game::PrefsUtils::BGSelected.key, game::kView25D);
+  start();
+  waitFor("adClose");
+  run(0.5);
+  EXPECT_THAT(framesWithDrafts(*this), testing::IsEmpty()) << "the splash, and the app-open ad";
+  boot();
+  // Drawn now and then on the way, which keeps what is shown.
+  driver().setDrawEvery(10);
+  test::enterLevel(*this);
+  tap("btnSelectBG");
+  waitFor("Btn2D");
+  driver().setDrawEvery(1);
+  run(0.5);
+  driver().takeStats();
+  tap("Btn2D");
+  run(0.5);
+  EXPECT_THAT(framesWithDrafts(*this), testing::IsEmpty()) << "the 2D view, picked";
 }
 
 }  // namespace

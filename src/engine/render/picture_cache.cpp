@@ -3,8 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -17,9 +19,12 @@ constexpr unsigned kRefillFrames = 10;
 constexpr int kLargestInAtlas = 256;
 constexpr float kLargestGlyph = 400;
 constexpr float kLargestSide = 2560;
-// For each worker: enough for the pictures of a whole new screen, which is better a little late than soft. A picture
-// larger than a band is made in bands side by side.
-constexpr float kPixelsPerFrame = 400'000, kTooCheapToDraft = 12'000;
+// Enough for the pictures of a whole new screen, which is better a little late than soft: at the common sizes a fixed
+// figure, and on a large screen a backdrop that covers it with room to move, and its widgets. Neither depends on the
+// machine, so that a run draws the same drafts everywhere.
+constexpr float kPixelsPerFrame = 3'200'000, kScreensPerFrame = 3, kTooCheapToDraft = 12'000;
+// A picture larger than this is made in bands of about as many pixels, side by side. The cut follows from its size
+// alone, since joined bands match the whole only to within rounding.
 constexpr int kBandPixels = 65'536;
 constexpr int kDraftSteps = 2;  // Half the size, which is soft rather than blocky.
 // What is over the budget shows its draft for this many frames, and is then drawn as it is; what the workers that yield
@@ -99,6 +104,69 @@ Bitmap shrunk(const Bitmap& source, int factor) {
 
 }  // namespace
 
+/// The making of one band, which a worker that yields and one of the frame's may both take up. The pixels are those
+/// of whichever finishes first, which are the same either way, and one that has not begun when they are in leaves it.
+struct PictureCache::Making {
+  std::function<Pixels()> make;
+  std::shared_ptr<std::atomic<std::size_t>> made;  ///< The cache's count.
+  std::mutex mutex;
+  std::condition_variable done;
+  std::optional<Pixels> pixels;
+  std::exception_ptr failure;
+  bool begun = false;  ///< By any worker, or given up.
+
+  /// For a worker that yields: only what nobody has begun.
+  void makeIfUnbegun() {
+    if (const std::scoped_lock lock(mutex); std::exchange(begun, true)) return;
+    run();
+  }
+  /// At the frame's priority: all but what is finished.
+  void makeUnlessFinished() {
+    {
+      const std::scoped_lock lock(mutex);
+      if (finished()) return;
+      begun = true;
+    }
+    run();
+  }
+  /// Whether it is still to be made; a worker that yields then leaves it, if it has not begun.
+  bool takeOver() {
+    const std::scoped_lock lock(mutex);
+    begun = true;
+    return !finished();
+  }
+  /// Tells a worker that yields to leave it, if it has not begun.
+  void giveUp() {
+    const std::scoped_lock lock(mutex);
+    begun = true;
+  }
+  /// Waits for it.
+  Pixels take() {
+    std::unique_lock lock(mutex);
+    done.wait(lock, [this] { return finished(); });
+    if (failure) std::rethrow_exception(failure);
+    return std::move(*pixels);
+  }
+
+ private:
+  bool finished() const { return pixels || failure; }
+  void run() {
+    std::optional<Pixels> result;
+    std::exception_ptr error;
+    try {
+      result = make();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    ++*made;
+    const std::scoped_lock lock(mutex);
+    if (finished()) return;
+    pixels = std::move(result);
+    failure = error;
+    done.notify_all();
+  }
+};
+
 PictureCache::PictureCache(std::function<void()> flush) : flush_(std::move(flush)) {
   prepareFonts();
   prepareRasterizing();
@@ -155,7 +223,7 @@ int PictureCache::affordableStep(const SpritePtr& sprite, int step, bool alone) 
   // What was made ahead is taken up at once. A draft's sharp picture is taken up one a frame, so that their uploads
   // do not pile up in one.
   if (started && (later->forScreenToCome || (later->dueFrame <= frame_ && !tookUpLater_))) return step;
-  if (!started && pixelsSpent_ + cost <= kPixelsPerFrame * float(now_.threads())) {
+  if (!started && pixelsSpent_ + cost <= pixelsPerFrame_) {
     pixelsSpent_ += cost;
     return step;
   }
@@ -185,37 +253,43 @@ PictureCache::Job PictureCache::startJob(Workers& workers, const SpritePtr& spri
   job.sprite = sprite;
   const int bands = inAtlas || !rasterizesInBands(*sprite)
                         ? 1
-                        : std::clamp(size.x * size.y / kBandPixels, 1, std::min(workers.threads(), size.y));
+                        : std::clamp((size.x * size.y + kBandPixels / 2) / kBandPixels, 1, size.y);
   for (int band = 0; band < bands; ++band) {
     const int first = size.y * band / bands, rows = size.y * (band + 1) / bands - first;
-    Band& made = job.bands.emplace_back(Band{.firstRow = first, .rows = rows});
-    made.make = [sprite, scale, shrink, shrinks, first, rows, whole = bands == 1, border = inAtlas ? 1 : 0] {
-      if (shrinks) return prepared(shrunk(*sprite->texture, shrink), border);
-      return prepared(whole ? rasterize(*sprite, scale) : rasterizeRows(*sprite, scale, first, rows), border);
-    };
-    if (&workers == &now_) {
-      // A whole picture as large as a band takes longer than one, and so starts first.
-      made.pixels = workers.run(made.make, bands == 1 && size.x * size.y >= kBandPixels);
-    } else {
-      made.dropped = std::make_shared<std::atomic<bool>>(false);
-      made.pixels = workers.run([make = made.make, dropped = made.dropped] { return *dropped ? Pixels{} : make(); });
-    }
+    // A whole picture as large as a band takes longer than one, and so starts first.
+    Band& made = job.bands.emplace_back(startBand(
+        workers,
+        [sprite, scale, shrink, shrinks, first, rows, whole = bands == 1, border = inAtlas ? 1 : 0] {
+          if (shrinks) return prepared(shrunk(*sprite->texture, shrink), border);
+          return prepared(whole ? rasterize(*sprite, scale) : rasterizeRows(*sprite, scale, first, rows), border);
+        },
+        bands == 1 && size.x * size.y >= kBandPixels));
+    made.firstRow = first;
+    made.rows = rows;
   }
   return job;
 }
 
+PictureCache::Band PictureCache::startBand(Workers& workers, std::function<Pixels()> make, bool isLong) {
+  const auto making = std::make_shared<Making>();
+  making->make = std::move(make);
+  making->made = bandsMade_;
+  if (&workers == &now_) {
+    workers.run([making] { making->makeUnlessFinished(); }, isLong);
+  } else {
+    workers.run([making] { making->makeIfUnbegun(); });
+  }
+  return {.making = making};
+}
+
 void PictureCache::hurry(Job& job) {
   for (Band& band : job.bands) {
-    if (!band.dropped || band.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) continue;
-    *band.dropped = true;
-    band.pixels = now_.run(band.make);
+    if (band.making->takeOver()) now_.run([making = band.making] { making->makeUnlessFinished(); });
   }
 }
 
 void PictureCache::drop(Job& job) {
-  for (Band& band : job.bands) {
-    if (band.dropped) *band.dropped = true;
-  }
+  for (Band& band : job.bands) band.making->giveUp();
 }
 
 void PictureCache::place(Job& job) {
@@ -225,17 +299,17 @@ void PictureCache::place(Job& job) {
 
 void PictureCache::upload(Job& job) {
   if (job.inAtlas) {
-    const Pixels pixels = job.bands.front().pixels.get();
+    const Pixels pixels = job.bands.front().making->take();
     glBindTexture(GL_TEXTURE_2D, job.picture.texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, job.corner.x, job.corner.y, job.size.x + 2, job.size.y + 2, GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels.data());
     return;
   }
-  if (job.bands.size() == 1) return fill(job.picture.texture, job.size, job.bands.front().pixels.get().data());
+  if (job.bands.size() == 1) return fill(job.picture.texture, job.size, job.bands.front().making->take().data());
   fill(job.picture.texture, job.size, nullptr);
   for (Band& band : job.bands) {
     // The texture's rows go from the bottom up.
-    const Pixels pixels = band.pixels.get();
+    const Pixels pixels = band.making->take();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, job.size.y - band.firstRow - band.rows, job.size.x, band.rows, GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels.data());
   }
@@ -293,8 +367,8 @@ Picture PictureCache::glyph(const Glyph& glyph, float pixelsPerEm, bool outline)
   Job job{.size = extent, .inAtlas = true};
   job.picture = shelve(extent, job.corner);
   job.picture.glyphBox = Rect::between(ink.corner() / float(size), (ink.corner() + Vec2(extent)) / float(size));
-  job.bands.push_back({});
-  job.bands.back().pixels = now_.run([ink = std::move(ink)] { return prepared(grown(ink), 1); });
+  job.bands.push_back(
+      startBand(now_, [ink = std::make_shared<const GlyphInk>(std::move(ink))] { return prepared(grown(*ink), 1); }));
   Entry& entry = glyphs_[key] = Entry{job.picture, nullptr, extent.x, extent.y};
   used(entry);
   jobs_.push_back(std::move(job));
@@ -390,11 +464,12 @@ void PictureCache::used(Entry& entry) {
   entry.lastSeconds = seconds_;
 }
 
-void PictureCache::beginFrame(double seconds, bool allSharp) {
+void PictureCache::beginFrame(double seconds, bool allSharp, glm::ivec2 screen) {
   seconds_ = seconds;
   allSharp_ = allSharp;
   tookUpLater_ = false;
   pixelsSpent_ = 0;
+  pixelsPerFrame_ = std::max(kPixelsPerFrame, kScreensPerFrame * float(screen.x) * float(screen.y));
 }
 
 void PictureCache::endFrame() {

@@ -25,11 +25,13 @@ struct Picture {
 /// screen of widgets is one draw call.
 ///
 /// The sprites of a frame are rasterised side by side on workers, a large one in bands, and each is in place before
-/// the first batch that draws it. Those of a screen that is about to open are made ahead, on workers that yield to
-/// the rest of the process, and taken up when they are first drawn. A frame rasterises only so much more. Beyond that,
-/// as a last resort, a sprite is shown from a draft while the workers make it over the next frames, and it sharpens a
-/// set number of frames later, however long they took. What the main thread takes up is never left to a worker that
-/// yields: what such a worker has not finished is made again at the main thread's own priority.
+/// the first batch that draws it. A picture's bands follow from its size alone, so that it has the same pixels on any
+/// machine and whoever makes it. Those of a screen that is about to open are made ahead, on workers that yield to the
+/// rest of the process, and taken up when they are first drawn. A frame rasterises only so much more, a figure that
+/// does not depend on the machine either. Beyond that, as a last resort, a sprite is shown from a draft while the
+/// workers make it over the next frames, and it sharpens a set number of frames later, however long they took. What
+/// the main thread takes up is never left to a worker that yields: the bands that such a worker has not finished are
+/// made again, side by side, at the main thread's own priority, and those that it has finished are kept.
 class PictureCache {
  public:
   /// `flush` has to draw all that is pending; it is called before the atlas is emptied.
@@ -47,7 +49,8 @@ class PictureCache {
   Picture white() const { return white_; }
 
   /// `seconds` is game time, and never goes back. A frame that is `allSharp` uses no drafts, however long it takes.
-  void beginFrame(double seconds, bool allSharp);
+  /// `screen` is the size of the frame, in pixels.
+  void beginFrame(double seconds, bool allSharp, glm::ivec2 screen);
   /// Set while the frames to come are rehearsed.
   bool ahead = false;
   /// Puts what the workers have made for this frame in place. Called before anything is drawn.
@@ -57,6 +60,8 @@ class PictureCache {
   void endFrame();
   /// What the textures and the atlas take in the graphics driver, by their sizes.
   std::size_t heldBytes() const { return heldBytes_; }
+  /// The bands and whole pictures that workers have rasterised so far, each time that one was made.
+  std::size_t bandsMade() const { return *bandsMade_; }
 
  private:
   using Key = std::tuple<const void*, int, bool>;
@@ -71,12 +76,11 @@ class PictureCache {
     int y, height, used;
   };
   using Pixels = std::vector<std::uint8_t>;
+  struct Making;
   /// Rows of a picture, from `firstRow` down, premultiplied and with the border that their place needs.
   struct Band {
-    std::function<Pixels()> make;
-    std::future<Pixels> pixels;
+    std::shared_ptr<Making> making;
     int firstRow = 0, rows = 0;
-    std::shared_ptr<std::atomic<bool>> dropped;  ///< Tells a worker that yields to leave it.
   };
   /// What workers are making.
   struct Job {
@@ -95,7 +99,8 @@ class PictureCache {
   int affordableStep(const SpritePtr& sprite, int step, bool alone);
   void prepare(const SpritePtr& sprite, int step, bool alone);
   Job startJob(Workers& workers, const SpritePtr& sprite, int step, bool alone);
-  /// Makes again, at the main thread's priority, what a worker that yields has not finished, and drops the rest.
+  Band startBand(Workers& workers, std::function<Pixels()> make, bool isLong = false);
+  /// Has the bands that a worker that yields has not finished made at the main thread's priority as well.
   void hurry(Job& job);
   static void drop(Job& job);
   void place(Job& job);
@@ -123,11 +128,13 @@ class PictureCache {
   std::optional<unsigned> emptiedAt_;
   double seconds_ = 0, lastSweep_ = 0;
   std::size_t heldBytes_ = 0;
-  float pixelsSpent_ = 0;
+  std::shared_ptr<std::atomic<std::size_t>> bandsMade_ = std::make_shared<std::atomic<std::size_t>>(0);
+  float pixelsSpent_ = 0, pixelsPerFrame_ = 0;
   bool allSharp_ = false, tookUpLater_ = false;
   // Last, so that they are gone before what their work refers to. Those of later frames have threads of their own,
   // so that a large picture does not hold up the sprites of this one. The first frame waits for all of its pictures,
-  // which on eight cores take about half the time that they take on four.
+  // which on eight cores take about half the time that they take on four. How many there are changes only how long
+  // the pictures take, never what they are.
   Workers now_{Workers::spareCores(8)}, later_{2, true};
 };
 

@@ -179,7 +179,8 @@ void drawPasses(Painter& painter, std::span<Pass> passes) {
 }
 
 // A screen to come is gone through as if it were shown: through its canvases, and through the cameras that would see
-// the rest, whether they run now or are a part of it. Only what is switched off itself is left out.
+// the rest, whether they run now or come with it or with another screen to come, as a camera announced for the board
+// that comes back with it. Only what is switched off itself is left out.
 
 void drawAll(Painter& painter, const Object& object, const Mat4& world) {
   for (const auto& component : object.components()) {
@@ -231,16 +232,18 @@ void findViews(const Object& object, std::vector<const Object*>& canvases, std::
   }
 }
 
-void rehearseToCome(Painter& painter, const Object& object) {
+void rehearseToCome(Painter& painter, const Object& object, const std::vector<const Camera*>& camerasToCome) {
   std::vector<const Object*> canvases;
   std::vector<const Camera*> cameras;
   findViews(object, canvases, cameras);
   for (const Object* canvas : canvases) rehearseWidgets(painter, *canvas);
   if (std::ranges::find(canvases, &object) == canvases.end()) rehearseWidgets(painter, object);
   if (object.widget()) return;
-  for (const Camera* camera : Camera::all()) {
+  const auto add = [&cameras](const Camera* camera) {
     if (std::ranges::find(cameras, camera) == cameras.end()) cameras.push_back(camera);
-  }
+  };
+  std::ranges::for_each(camerasToCome, add);
+  std::ranges::for_each(Camera::all(), add);
   const Mat4 world = object.worldMatrix();
   for (const Camera* camera : cameras) {
     painter.begin(viewOf(*camera));
@@ -287,7 +290,7 @@ void Renderer::State::paint() {
   }
   tick();
   const bool first = painter.batcher.pictures.holdsNoSprites();
-  painter.batcher.pictures.beginFrame(seconds, first);
+  painter.batcher.pictures.beginFrame(seconds, first, size);
   painter.batcher.stats = {};
   std::vector<Pass> passes = visiblePasses(painter.batcher.pictures);
   // With nothing to draw from, the frame is gone through once without drawing, so that the workers rasterise all of
@@ -320,7 +323,10 @@ void Renderer::State::paint() {
 
   if (const std::vector<const Object*> soon = objectsToShowSoon(); !soon.empty()) {
     painter.batcher.rehearsing = painter.batcher.pictures.ahead = true;
-    for (const Object* object : soon) guarded([&] { rehearseToCome(painter, *object); });
+    std::vector<const Object*> canvases;
+    std::vector<const Camera*> cameras;
+    for (const Object* object : soon) findViews(*object, canvases, cameras);
+    for (const Object* object : soon) guarded([&] { rehearseToCome(painter, *object, cameras); });
     painter.batcher.rehearsing = painter.batcher.pictures.ahead = false;
   }
   painter.batcher.pictures.endFrame();

@@ -19,8 +19,12 @@ void BackBuilding::onStart() { BtnBack->onClick(owned(&BackBuilding::ClickBtnBac
 
 void BackBuilding::ClickBtnBack() {
   BuildingTemplate->hide();
-  for (const auto& board : {Cam2D, Cam3D}) {
-    if (board) engine::prepareToShow(*board, kLeavingSeconds + 1);
+  // The cameras, so that the board is made at the size that they show it, and the screen over it.
+  const engine::Object* screen = GameManager::Instance->isInGame ? UIManager::Instance->uiIngame.get()
+                                                                 : cameraTransition::Instance->UISceneview.get();
+  for (const engine::Object* comesBack :
+       std::initializer_list<const engine::Object*>{Cam2D.get(), Cam3D.get(), screen}) {
+    if (comesBack) engine::prepareToShow(*comesBack, kLeavingSeconds + 1);
   }
   afterLoading(kLeavingSeconds, owned(&BackBuilding::returnToBoard), LevelManager.get());
 }

@@ -1,6 +1,8 @@
 // The start of the HUD, the state of its buttons and the switching of screens. Its taps are in ui_manager_clicks.cpp.
 #include "game/screens/ui_manager.hpp"
 
+#include <limits>
+
 #include "engine/engine.hpp"
 #include "engine/render/ahead.hpp"
 #include "game/house/camera_transition.hpp"
@@ -23,6 +25,9 @@ constexpr float kGreyed = 135.f / 255;
 constexpr float kWinScreenDelay = 0.5f;
 constexpr int kLastLevelBeforeReview = 5;
 constexpr int kFirstLevelWithExtraTube = 3;
+/// The loading screen follows so many taps, and the menu is a tap away from the board and the room, that their
+/// pictures are kept made while they are hidden, as long as they last.
+constexpr double kAlwaysAhead = std::numeric_limits<double>::infinity();
 
 void rememberFirstDay() {
   if (!PrefsUtils::IsFirtTimePlay()) return;
@@ -57,6 +62,9 @@ bool isPastFirstLevels() { return PrefsUtils::Level1() > LevelManager::Instance-
 int shownLevel() { return PrefsUtils::checkmode() ? PrefsUtils::CurrentLevel2() : PrefsUtils::CurrentLevel1(); }
 
 void UIManager::onStart() {
+  for (const engine::Component* screen : std::initializer_list<const engine::Component*>{Loading.get(), menuUI.get()}) {
+    if (screen) engine::prepareToShow(screen->object(), kAlwaysAhead);
+  }
   rememberFirstDay();
   storeRetry(Retry::None);
   bindButtons();

@@ -48,15 +48,17 @@ class AdsHelper : public engine::Component {
   int cfStatusRemoveAdsInterval = 1;
 
   // What the shell and the adapters read of the requests under way.
-  /// The full-screen requests whose ads are on the screen: 0 or 1, and never below 0, since `setIsAdsShowing` with
-  /// false floors it there. Up by one when a network takes a request's first ad (`whenShowFullOk` for an interstitial,
-  /// `offerGift` for a rewarded ad). A second ad takes the first one's place, one off and one on (`showFull2Circle`),
-  /// so that a pair counts once. Down by one when the request's last open ad ends (`finishOneAd`), when a forced close
-  /// fails the last ad (`failLastShow`), and when a request finds it above 0 more than 30 s after the last ad began and
-  /// writes that ad off (`isAnotherAdShowing`). The walks of `showFull` and `showGift` take one off as they begin,
-  /// which finds 0 there; the facade's creation sets 0. While it is above 0 no full-screen or app-open ad opens. A
-  /// request that was written off, or failed by a forced close, still takes one off when its ad ends: over another ad
-  /// that has opened since, that leaves the count at 0.
+  /// The full-screen requests whose ads are on the screen, each once (`FullScreenAds` keeps them), and never below 0,
+  /// since `setIsAdsShowing` with false floors it there. A request takes its place when a network takes its first ad
+  /// (`whenShowFullOk` for an interstitial, `offerGift` for a rewarded ad): up by one. A second ad keeps the first
+  /// one's place, so that a pair counts once, or takes one anew, up by one, when the first one's was given up before
+  /// (`showFull2Circle`). A request gives its place up, down by one, when its last open ad ends (`finishOneAd`), when a
+  /// forced close fails it as the last request shown (`failLastShow`), and when a request finds the count above 0 more
+  /// than 30 s after the last ad began and writes off every ad on the screen (`isAnotherAdShowing`); a place given up
+  /// is given up once, so an ad written off or failed takes nothing off when it ends. The walks of `showFull` and
+  /// `showGift` take one off as they begin, which finds 0 there; the facade's creation sets 0. While it is above 0 no
+  /// full-screen or app-open ad opens. It is 0 or 1, but for a second ad that opens after its first, once that one's
+  /// place was given up, over another request's ad: then both count.
   int count4AdShowing = 0;
   bool isShowFulled = false;  ///< An interstitial has been shown in this run.
   int levelCurr4Full = 0, levelCurr4Gift = 0, level4ApplovinFull = 0, level4ApplovinGift = 0;

@@ -4,6 +4,8 @@
 
 #include "sdk/ads/core/full_screen_ads.hpp"
 
+#include <algorithm>
+
 #include "engine/engine.hpp"
 #include "sdk/ads/core/ad_clock.hpp"
 #include "sdk/ads/core/ads_process_cb.hpp"
@@ -101,8 +103,22 @@ bool FullScreenAds::isAnotherAdShowing(const std::string& placement, bool isFull
   if (ad_clock::now() - tShowAdsCheckContinue < kLongestShowMillis) return true;
   SdkUtil::logd("ads {} {} helper {} isAdsShowing and overtime -> reset isAdsShowing=false", isFull ? "full" : "gift",
                 placement, isFull ? "showFull" : "showGift");
-  ads_.setIsAdsShowing(false);
+  // Every ad on the screen began that long ago: each request gives its place up now, and so none when its ad ends.
+  while (!onScreen_.empty()) {
+    const Request writtenOff = onScreen_.back();
+    givePlace(writtenOff);
+  }
   return false;
+}
+
+void FullScreenAds::takePlace(const Request& request) {
+  if (std::ranges::find(onScreen_, request) != onScreen_.end()) return;
+  onScreen_.push_back(request);
+  ads_.setIsAdsShowing(true);
+}
+
+void FullScreenAds::givePlace(const Request& request) {
+  if (std::erase(onScreen_, request) > 0) ads_.setIsAdsShowing(false);
 }
 
 void FullScreenAds::setTimeShowFull() { pacing_.tFullShow = pacing_.tFullImgShow = ad_clock::now(); }
@@ -169,8 +185,8 @@ void FullScreenAds::onclickCloseFullGift(const AdClose& close) {
 void FullScreenAds::failLastShow() {
   const Request request = lastShown_;
   SdkUtil::logd("ads full helper onclickCloseFullGift typeFullGift={}", request && !request->isFull);
-  ads_.setIsAdsShowing(false);
   if (!request) return;
+  givePlace(request);
   standDownWatchdogs(*request);
   if (request->isFull) closeWaitOverlay();
   request->cb(AD_SHOW_FAIL);

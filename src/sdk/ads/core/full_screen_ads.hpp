@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/stored.hpp"
 #include "sdk/ads/core/ad_gates.hpp"
@@ -72,6 +73,10 @@ class FullScreenAds {
   void repairFirstLaunch(std::int64_t now);
   bool areInterstitialsOff() const;
   bool isAnotherAdShowing(const std::string& placement, bool isFull);
+  /// The request holds a place among the ads showing, once however many of its ads are open.
+  void takePlace(const Request& request);
+  /// The request's place, if it still holds one, is free again.
+  void givePlace(const Request& request);
   void subCountShowFull();
   void subCountShowGift();
   void countShown(const Request& request);
@@ -89,10 +94,10 @@ class FullScreenAds {
   bool mayInterrupt(const std::string& placement, bool isOnPlaying);
   bool showFullCircle(const Request& request, FullKind kind, bool isDelayShow);
   bool offerFull(const Request& request, int id, bool isDelayShow);
-  void whenShowFullOk(const ShowRequest& request, bool isShow2);
+  void whenShowFullOk(const Request& request, bool isShow2);
   void onFirstAdState(const Request& request, AD_State state);
   void closeFirstAd(const Request& request, AD_State state);
-  void finishOneAd(ShowRequest& request, AD_State state);
+  void finishOneAd(const Request& request, AD_State state);
   void showFull2(const Request& request, SecondAdTime time);
   bool showFull2Circle(const Request& request, const std::string& placement, SecondAdTime time);
   void onSecondAdState(const Request& request, AD_State state);
@@ -121,6 +126,8 @@ class FullScreenAds {
   LoadWalk fullLoad_, full2Load_, giftLoad_;
   AdCallBack cbFullLoad, cbGiftLoad;
   Request lastFull_, lastGift_, lastShown_;
+  /// The requests that hold a place among the ads showing: `AdsHelper::count4AdShowing` is always their number.
+  std::vector<Request> onScreen_;
 };
 
 }  // namespace zuvizi::sdk

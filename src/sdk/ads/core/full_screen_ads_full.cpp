@@ -130,7 +130,7 @@ bool FullScreenAds::offerFull(const Request& request, int id, bool isDelayShow) 
 
   subCountShowFull();
   nameShowFullGift = adapter->fullAdNetwork;
-  whenShowFullOk(*request, false);
+  whenShowFullOk(request, false);
   FIRhelper::logEvent("show_ads_total");
   FIRhelper::logEvent("show_ads_full");
   if (isNative) {
@@ -142,17 +142,17 @@ bool FullScreenAds::offerFull(const Request& request, int id, bool isDelayShow) 
   return true;
 }
 
-void FullScreenAds::whenShowFullOk(const ShowRequest& request, bool isShow2) {
+void FullScreenAds::whenShowFullOk(const Request& request, bool isShow2) {
   ads_.isShowFulled = true;
-  ads_.setIsAdsShowing(true);
+  takePlace(request);
   showTransFullGift();
   const std::int64_t now = ad_clock::now();
-  if (request.setsTimes()) {
+  if (request->setsTimes()) {
     pacing_.tFullImgShow = tShowAdsCheckContinue = now;
-    if (!request.isReplaceimgtime) pacing_.tFullShow = now;
+    if (!request->isReplaceimgtime) pacing_.tFullShow = now;
   }
   if (isShow2) pacing_.tFull2Show = now;
-  if (request.isShowLoad && SDKManager::Instance) SDKManager::Instance->showWait4ShowFull();
+  if (request->isShowLoad && SDKManager::Instance) SDKManager::Instance->showWait4ShowFull();
 }
 
 // The first-ad callback of an interstitial.
@@ -169,15 +169,15 @@ void FullScreenAds::closeFirstAd(const Request& request, AD_State state) {
   standDownWatchdogs(*request);
   onclickCloseFullGift({request->isFull, false, request->setsTimes(), request->isReplaceimgtime});
   showFull2(request, SecondAdTime::After);
-  finishOneAd(*request, state);
+  finishOneAd(request, state);
 }
 
 // The caller hears only the close that leaves the screen free. A second ad never turns a rewarded ad that failed to
 // show into one that was seen.
-void FullScreenAds::finishOneAd(ShowRequest& request, AD_State state) {
-  if (request.statusAds2() > 0) return;
-  ads_.setIsAdsShowing(false);
-  request.cb(request.isGiftShowFailed ? AD_SHOW_FAIL : state);
+void FullScreenAds::finishOneAd(const Request& request, AD_State state) {
+  if (request->statusAds2() > 0) return;
+  givePlace(request);
+  request->cb(request->isGiftShowFailed ? AD_SHOW_FAIL : state);
 }
 
 // Whatever goes wrong here, the first ad's request goes on as if there were no second ads.
@@ -227,10 +227,9 @@ bool FullScreenAds::showFull2Circle(const Request& request, const std::string& p
                             ads_.owned([this, request](AD_State state) { onSecondAdState(request, state); }))) {
       return false;
     }
-    // A pair holds one place among the ads showing. The second ad takes it over from the first, and takes it anew
-    // when the first one's was given up for showing too long.
-    ads_.setIsAdsShowing(false);
-    whenShowFullOk(*request, true);
+    // A pair holds one place among the ads showing. The second ad keeps the first one's, and takes one anew when the
+    // first one's was given up, for showing too long or by a forced close.
+    whenShowFullOk(request, true);
     FIRhelper::logEvent("show_ads_full2");
     FIRhelper::logEvent(ad->event);
     return true;
@@ -253,7 +252,7 @@ void FullScreenAds::onSecondAdState(const Request& request, AD_State state) {
   closeWaitOverlay();
   onclickCloseFullGift({.isFull = request->isFull, .isFull2 = true});
   SdkUtil::logd("ads full {} helper showFull2Circle callback call close = {}", request->placement, state);
-  finishOneAd(*request, state == AD_CLOSE ? AD_CLOSE2 : AD_SHOW_FAIL2);
+  finishOneAd(request, state == AD_CLOSE ? AD_CLOSE2 : AD_SHOW_FAIL2);
 }
 
 }  // namespace zuvizi::sdk

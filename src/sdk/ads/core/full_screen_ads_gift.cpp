@@ -85,7 +85,7 @@ bool FullScreenAds::offerGift(const Request& request, AdsBase& adapter, float ti
 
   subCountShowGift();
   nameShowFullGift = adapter.giftAdNetwork;
-  ads_.setIsAdsShowing(true);
+  takePlace(request);
   showTransFullGift();
   pacing_.tGiftShow = tShowAdsCheckContinue = ad_clock::now();
 

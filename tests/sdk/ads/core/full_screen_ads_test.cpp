@@ -9,6 +9,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::Pair;
 
 class FullScreenAdsTest : public FacadeTest {
@@ -349,6 +350,73 @@ TEST_F(FullScreenAdsTest, ALongAdStillAnswersItsOwnCallerAfterAnotherRequest) {
   EXPECT_FALSE(ads->showFull("restart", 1, 0, 0, false, true, {}));
   longAd(AD_CLOSE);
   EXPECT_THAT(heard, ElementsAre(AD_CLOSE));
+}
+
+// An ad that was written off for showing too long, or failed by a forced close, has given its place up already: when
+// it ends at last, the ad that opened since still keeps the others out.
+TEST_F(FullScreenAdsTest, AnAdGivenUpEarlierLeavesTheNextOneOnTheBooksWhenItEnds) {
+  const struct {
+    const char* name;
+    bool firstIsFull, forcedClose;
+  } cases[] = {{"rewarded, too long", false, false}, {"interstitial, too long", true, false}, {"forced", false, true}};
+  for (const auto& [name, firstIsFull, forcedClose] : cases) {
+    SCOPED_TRACE(name);
+    restartAds();
+    requests = {};
+    heard.clear();
+
+    ASSERT_TRUE(firstIsFull ? showFull() : showGift() == kGiftShown);
+    if (forcedClose) ads->onclickCloseFullGift(true, false, false, false, false);
+    pass(31);
+    ASSERT_TRUE(ads->showFull("restart", 1, 0, 0, false, true, listener()));
+    ASSERT_EQ(requests.callbacks.size(), 2u);
+    EXPECT_EQ(ads->count4AdShowing, 1);
+
+    requests.callbacks.at(0)(AD_CLOSE);
+    EXPECT_EQ(ads->count4AdShowing, 1) << "the second ad is still on the screen";
+    asked();
+    pass(6);
+    EXPECT_EQ(showGift(), kGiftAnotherAdShowing);
+    EXPECT_FALSE(showFull());
+    EXPECT_THAT(asked(), Not(Contains(testing::HasSubstr(" show"))));
+
+    requests.callbacks.at(1)(AD_CLOSE);
+    EXPECT_EQ(ads->count4AdShowing, 0);
+    EXPECT_EQ(showGift(), kGiftShown);
+  }
+}
+
+// The second ad of a first one that was written off opens on a place of its own, beside the ad that opened in
+// between; and when both have been up too long, both are written off.
+TEST_F(FullScreenAdsTest, ASecondAdAfterAnAdWrittenOffCountsBesideTheAdThatOpenedSince) {
+  prefs.setInt("cf_full2TypeShow", 4);
+  for (const bool bothWrittenOff : {false, true}) {
+    SCOPED_TRACE(bothWrittenOff ? "both written off" : "each closes");
+    restartAds();
+    admob->hasNative = true;
+    ads->levelCurr4Full = 1;
+    requests = {};
+    ASSERT_TRUE(showFull());
+    pass(31);
+    ASSERT_EQ(showGift(), kGiftShown);
+    requests.callbacks.at(0)(AD_CLOSE);
+    ASSERT_EQ(requests.callbacks.size(), 3u) << "the native ad opens after the first";
+    EXPECT_EQ(ads->count4AdShowing, 2);
+
+    std::size_t last = 2;
+    if (bothWrittenOff) {
+      pass(31);
+      ASSERT_TRUE(ads->showFull("restart", 1, 0, 0, false, true, {}));
+      last = 3;
+    }
+    for (std::size_t ad = 1; ad < last; ++ad) requests.callbacks.at(ad)(AD_CLOSE);
+    EXPECT_EQ(ads->count4AdShowing, 1) << "the last ad to open is still on the screen";
+    pass(6);
+    EXPECT_EQ(showGift(), kGiftAnotherAdShowing);
+    requests.callbacks.at(last)(AD_CLOSE);
+    EXPECT_EQ(ads->count4AdShowing, 0);
+    EXPECT_EQ(requests.callbacks.size(), last + 1) << "no other ad opened";
+  }
 }
 
 TEST_F(FullScreenAdsTest, PartnerEventsCountARewardedAdAtOnceAndAnInterstitialAfterwards) {

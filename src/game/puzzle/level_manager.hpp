@@ -75,6 +75,8 @@ class LevelManager : public engine::Component {
   engine::Ref<engine::Object> BG2D, BG25D, BG3D;
   engine::Ref<engine::SpriteRenderer> imageBG2D;
   std::vector<engine::SpritePtr> sprBG2D;
+  /// For each of `sprBG2D`, what hangs over it on hooks of its own: shown with it.
+  std::vector<engine::Ref<engine::Object>> lightsBG2D;
   std::vector<engine::Ref<engine::Object>> sprBG25D, ObjBG3D;
 
   // Wired by the screens and the daily level.

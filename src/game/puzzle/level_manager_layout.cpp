@@ -81,7 +81,9 @@ void LevelManager::BackGround3D() { showView(kView3D); }
 void LevelManager::showView(BackgroundView view) { showOnly({BG2D, BG25D, BG3D}, view); }
 
 void LevelManager::SettingBG2D() {
-  imageBG2D->sprite = sprBG2D.at(pickPicture(PrefsUtils::BG2D, kView2D, sprBG2D.size()));
+  const std::size_t chosen = pickPicture(PrefsUtils::BG2D, kView2D, sprBG2D.size());
+  imageBG2D->sprite = sprBG2D.at(chosen);
+  showOnly(lightsBG2D, chosen);
 }
 void LevelManager::SettingBG25D() { showOnly(sprBG25D, pickPicture(PrefsUtils::BG25D, kView25D, sprBG25D.size())); }
 void LevelManager::SettingBG3D() { showOnly(ObjBG3D, pickPicture(PrefsUtils::BG3D, kView3D, ObjBG3D.size())); }

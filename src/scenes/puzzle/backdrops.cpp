@@ -72,6 +72,9 @@ struct Cutout {
   /// For a lamp or a light in the sky, which keeps clear of what shows over the backdrop: the part of its picture
   /// that shows more than a cord or a glow, in shares of its size from its lower left.
   engine::Rect solid{};
+  /// For a lamp or a light in the sky: it may be drawn smaller where it would not fit at its own size, and it may
+  /// hang to one side of the board.
+  bool shrinks = false, movesAside = true;
 };
 
 /// A picture in layers: the far one fills the screen, and the others are listed from back to front.
@@ -191,7 +194,9 @@ void addLight(Object& root, const Cutout& cutout, int order) {
              high = (rect.low() + rect.size() * cutout.solid.high()) * size;
   // A lamp swings about its hook as well as drifting.
   const float swing = std::abs(low.y) * std::sin(glm::radians(cutout.swing));
-  hook.add<HangClear>(HangClear::Hanging{.bounds = engine::Rect::between(low, high), .drift = cutout.drift + swing});
+  hook.add<HangClear>(HangClear::Hanging{.bounds = engine::Rect::between(low, high), .drift = cutout.drift + swing,
+                                          .shrinks = cutout.shrinks,
+                                          .movesAside = cutout.movesAside});
 }
 
 Object& addDiorama(Object& view, const Diorama& diorama) {
@@ -217,7 +222,20 @@ Object& addDiorama(Object& view, const Diorama& diorama) {
   return root;
 }
 
-const char* const kPosters[] = {"neon", "deco", "stage"};
+/// A poster of the 2D view: one picture, but for the lights that a wide board would stand in front of. Those hang on
+/// hooks of their own, which keep them clear of what shows over the poster.
+struct Poster {
+  const char* sprite;
+  std::vector<Cutout> lights;
+};
+
+std::vector<Poster> posters() {
+  return {{"neon",
+           {{"neon_sparkle", {-0.8f, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.22f, 0.2f, 0.56f, 0.58f}},
+            {"neon_sparkle_small", {1.1f, 5.45f}, Vec2(0.5f), 0, 0, 1, 0, {0.25f, 0.25f, 0.5f, 0.52f}}}},
+          {"deco", {{"deco_finial", {0, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.33f, 0.41f, 0.34f, 0.18f}, true, false}}},
+          {"stage", {}}};
+}
 
 /// The miniatures' pictures of the rooms of the 3D view, drawn as the board's camera sees them.
 const char* const kRoomPictures[][2] = {{"Taproom", "taproom"}, {"Cellar", "cellar"}, {"DanceHall", "dance_hall"}};
@@ -233,17 +251,20 @@ ui::Placement miniaturePlace(float width) {
   return ui::at(ui::kTop, {0, (kMiniatureTop - kPictureSize.y / 2) * unit}, kPictureSize * unit);
 }
 
+/// A layer of a picture, at its rest, in the canvas units of a miniature whose picture unit is `unit`.
+void addMiniatureLayer(Object& picture, const Cutout& cutout, float unit) {
+  auto& layer = ui::image(picture, cutout.sprite, backdropPath(cutout.sprite), ui::at(cutout.position * unit, {}));
+  layer.setNativeSize();
+  layer.size *= unit / engine::SpriteQuad{}.pixelsPerUnit;
+  layer.pivot = cutout.pivot;
+  layer.object().localScale = {cutout.scale, std::abs(cutout.scale), 1};
+}
+
 Object& addMiniatureDiorama(Object& window, const Diorama& diorama) {
   const float unit = window.widget()->size.x / kMiniatureWidth;
   Object& picture = ui::group(window, diorama.farSprite, miniaturePlace(window.widget()->size.x));
   ui::image(picture, "Far", backdropPath(diorama.farSprite), ui::stretch());
-  for (const Cutout& cutout : diorama.cutouts) {
-    auto& layer = ui::image(picture, cutout.sprite, backdropPath(cutout.sprite), ui::at(cutout.position * unit, {}));
-    layer.setNativeSize();
-    layer.size *= unit / engine::SpriteQuad{}.pixelsPerUnit;
-    layer.pivot = cutout.pivot;
-    layer.object().localScale = {cutout.scale, std::abs(cutout.scale), 1};
-  }
+  for (const Cutout& cutout : diorama.cutouts) addMiniatureLayer(picture, cutout, unit);
   return picture;
 }
 
@@ -254,8 +275,10 @@ std::vector<engine::Ref<Object>> addMiniatures(Object& window, game::BackgroundV
   std::vector<engine::Ref<Object>> pictures;
   switch (view) {
     case game::kView2D:
-      for (const char* poster : kPosters) {
-        pictures.push_back(ui::image(window, poster, backdropPath(poster), miniaturePlace(width)).object());
+      for (const Poster& poster : posters()) {
+        Object& picture = ui::image(window, poster.sprite, backdropPath(poster.sprite), miniaturePlace(width)).object();
+        for (const Cutout& light : poster.lights) addMiniatureLayer(picture, light, width / kMiniatureWidth);
+        pictures.push_back(picture);
       }
       break;
     case game::kView25D:
@@ -273,8 +296,16 @@ std::vector<engine::Ref<Object>> addMiniatures(Object& window, game::BackgroundV
 
 void addBackdrops(Object& parent, game::LevelManager& board) {
   board.BG2D = addView(parent, "BG2D", true);
-  for (const char* poster : kPosters) board.sprBG2D.push_back(engine::loadSprite(backdropPath(poster)));
-  board.imageBG2D = board.BG2D->addChild("Picture").add<engine::SpriteRenderer>(board.sprBG2D.front(), kPictureSize);
+  Object& picture = board.BG2D->addChild("Picture");
+  int order = 0;
+  for (const Poster& poster : posters()) {
+    board.sprBG2D.push_back(engine::loadSprite(backdropPath(poster.sprite)));
+    Object& lights = board.BG2D->addChild(poster.sprite);
+    for (const Cutout& light : poster.lights) addLight(lights, light, ++order);
+    board.lightsBG2D.push_back(lights);
+    if (board.lightsBG2D.size() > 1) lights.hide();
+  }
+  board.imageBG2D = picture.add<engine::SpriteRenderer>(board.sprBG2D.front(), kPictureSize);
 
   board.BG25D = addView(parent, "BG25D", true);
   for (const Diorama& diorama : dioramas()) board.sprBG25D.push_back(addDiorama(*board.BG25D, diorama));

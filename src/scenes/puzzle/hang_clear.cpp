@@ -92,7 +92,7 @@ HangClear::Place HangClear::place(const Rect& seen, Vec2 hook, const Rect& scree
     const Rect rect = scaledAbout(seen, hook, scale);
     // Aside, it hangs in the middle of the room between another and the screen's edge, not pressed against it.
     std::vector<float> asides{0};
-    for (const Rect& other : shown) {
+    for (const Rect& other : hanging.movesAside ? shown : std::span<const Rect>()) {
       asides.push_back((screen.x + other.x - room) / 2 - rect.center().x);
       asides.push_back((other.high().x + room + screen.high().x) / 2 - rect.center().x);
     }

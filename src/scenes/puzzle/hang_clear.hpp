@@ -21,6 +21,9 @@ class HangClear : public engine::Component {
     float drift = 0;      ///< How far it swings to either side.
     float slack = 0;      ///< The share of its height that may rise out of sight.
     bool shrinks = false;
+    /// Whether it may hang to one side of the board, for what belongs where it is, as the crown of a frame: that
+    /// rather rises, and shrinks if it may.
+    bool movesAside = true;
   };
 
   /// Its size about the hook, as a share of its own, and how far the hook moves, in pixels.

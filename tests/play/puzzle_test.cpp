@@ -606,9 +606,12 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
     /// left.
     engine::Rect solid{};
   };
-  // The strings of lights, the lounge's lamps, the moons, the mirror ball, the candles on the cellar's walls, its
-  // chandelier and the taproom's lamps.
-  const Hanging hangings[] = {{kView25D, 1, "garland"},
+  // The sparkles of the neon poster and the finial of the deco one, the strings of lights, the lounge's lamps, the
+  // moons, the mirror ball, the candles on the cellar's walls, its chandelier and the taproom's lamps.
+  const Hanging hangings[] = {{kView2D, 1, "neon_sparkle", {0.22f, 0.2f, 0.56f, 0.58f}},
+                              {kView2D, 1, "neon_sparkle_small", {0.25f, 0.25f, 0.5f, 0.52f}},
+                              {kView2D, 3, "deco_finial", {0.33f, 0.41f, 0.34f, 0.18f}},
+                              {kView25D, 1, "garland"},
                               {kView25D, 5, "garland"},
                               {kView25D, 10, "lanterns"},
                               {kView25D, 1, "pendant", {0.29f, 0.126f, 0.42f, 0.094f}},
@@ -648,9 +651,16 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
         PrefsUtils::Level1.set(level);
         board().SwitchView();
         run(0.1);
-        const auto& pictures = view == kView25D ? board().sprBG25D : board().ObjBG3D;
+        const auto& pictures = view == kView2D    ? board().lightsBG2D
+                               : view == kView25D ? board().sprBG25D
+                                                  : board().ObjBG3D;
         const auto shown = std::ranges::find_if(pictures, [](const auto& picture) { return picture->activeSelf(); });
         ASSERT_NE(shown, pictures.end());
+        // A poster's lights show with it, and with no other.
+        if (view == kView2D) {
+          EXPECT_EQ(board().imageBG2D->sprite, board().sprBG2D.at(shown - pictures.begin()));
+          EXPECT_EQ(std::ranges::count_if(pictures, [](const auto& picture) { return picture->activeSelf(); }), 1);
+        }
         std::vector<const engine::Object*> pieces;
         (*shown)->visit([&](const engine::Object& object) {
           if (object.name == name && object.activeInHierarchy()) pieces.push_back(&object);
@@ -658,7 +668,7 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
         ASSERT_FALSE(pieces.empty()) << name;
         ++seen;
         const engine::Camera& camera =
-            *(view == kView25D ? board().BG25D : board().BG3D)->getInChildren<engine::Camera>();
+            *std::array{board().BG2D, board().BG25D, board().BG3D}.at(view)->getInChildren<engine::Camera>();
         // The HUD's buttons and its title, where they stand.
         std::vector<engine::Rect> hud{ui.level->screenRect()};
         for (const auto& button : ui.button) {

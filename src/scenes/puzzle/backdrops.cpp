@@ -194,9 +194,10 @@ void addLight(Object& root, const Cutout& cutout, int order) {
              high = (rect.low() + rect.size() * cutout.solid.high()) * size;
   // A lamp swings about its hook as well as drifting.
   const float swing = std::abs(low.y) * std::sin(glm::radians(cutout.swing));
-  hook.add<HangClear>(HangClear::Hanging{.bounds = engine::Rect::between(low, high), .drift = cutout.drift + swing,
-                                          .shrinks = cutout.shrinks,
-                                          .movesAside = cutout.movesAside});
+  hook.add<HangClear>(HangClear::Hanging{.bounds = engine::Rect::between(low, high),
+                                         .drift = cutout.drift + swing,
+                                         .shrinks = cutout.shrinks,
+                                         .movesAside = cutout.movesAside});
 }
 
 Object& addDiorama(Object& view, const Diorama& diorama) {

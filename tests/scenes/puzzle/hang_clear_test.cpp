@@ -26,11 +26,19 @@ TEST(HangClearTest, FindsTheLargestPlaceNearestItsRestThatCoversNothing) {
     Vec2 hook;
     std::vector<Rect> shown;
     Outcome outcome;
+    bool movesAside = true;
   };
   const Case cases[] = {
       {"clear where it hangs", {100, 200, 200, 100}, {200, 300}, board, kAtRest},
       {"a string across the screen fits the band", {-2800, 400, 6880, 180}, {640, 670}, board, kSmallerInPlace},
       {"a ball over the board goes to one side", {540, 470, 200, 200}, {640, 670}, board, kAsideWhole},
+      {"a crown over the board goes to one side", {560, 520, 160, 100}, {640, 570}, board, kAsideWhole},
+      {"one that keeps to the middle rises into the band, smaller",
+       {560, 520, 160, 100},
+       {640, 570},
+       board,
+       kSmallerInPlace,
+       false},
       {"with no band, a string rises out of sight",
        {-2800, 400, 6880, 180},
        {640, 670},
@@ -38,8 +46,8 @@ TEST(HangClearTest, FindsTheLargestPlaceNearestItsRestThatCoversNothing) {
        kOutOfSight},
   };
   for (const Case& test : cases) {
-    const HangClear::Place place =
-        HangClear::place(test.seen, test.hook, screen, test.shown, {.slack = 0.3f, .shrinks = true});
+    const HangClear::Place place = HangClear::place(test.seen, test.hook, screen, test.shown,
+                                                    {.slack = 0.3f, .shrinks = true, .movesAside = test.movesAside});
     const Vec2 low = test.hook + place.shift + (test.seen.low() - test.hook) * place.scale;
     const Rect placed = Rect::between(low, low + test.seen.size() * place.scale);
     for (const Rect& other : test.shown) EXPECT_FALSE(overlap(placed, other)) << test.what;

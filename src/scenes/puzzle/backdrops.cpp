@@ -69,11 +69,11 @@ struct Cutout {
   /// For a string of lights, which keeps clear of what shows over the backdrop: how far down its picture it is tied
   /// on, as a share of its height. Above that it shows nothing.
   float tiedAt = 0;
-  /// For a lamp or a light in the sky, which keeps clear of what shows over the backdrop: the part of its picture
-  /// that shows more than a cord or a glow, in shares of its size from its lower left.
+  /// For a lamp, a light in the sky or a poster's ornament, which keeps clear of what shows over the backdrop: the part
+  /// of its picture that shows more than a cord or a glow, in shares of its size from its lower left.
   engine::Rect solid{};
-  /// For a lamp or a light in the sky: it may be drawn smaller where it would not fit at its own size, and it may
-  /// hang to one side of the board.
+  /// For those: it may be drawn smaller where it would not fit at its own size, and it may hang to one side of the
+  /// board.
   bool shrinks = false, movesAside = true;
 };
 
@@ -223,8 +223,8 @@ Object& addDiorama(Object& view, const Diorama& diorama) {
   return root;
 }
 
-/// A poster of the 2D view: one picture, but for the lights that a wide board would stand in front of. Those hang on
-/// hooks of their own, which keep them clear of what shows over the poster.
+/// A poster of the 2D view: one picture, but for the ornaments that a wide board would stand in front of, each with its
+/// glow. Those hang on hooks of their own, which keep them clear of what shows over the poster.
 struct Poster {
   const char* sprite;
   std::vector<Cutout> lights;
@@ -234,6 +234,8 @@ std::vector<Poster> posters() {
   return {{"neon",
            {{"neon_sparkle", {-0.8f, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.22f, 0.2f, 0.56f, 0.58f}},
             {"neon_sparkle_small", {1.1f, 5.45f}, Vec2(0.5f), 0, 0, 1, 0, {0.25f, 0.25f, 0.5f, 0.52f}}}},
+          // The finial crowns the frame, and to one side of the board it would look misplaced: it rather rises into
+          // the band below the title, smaller if need be.
           {"deco", {{"deco_finial", {0, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.33f, 0.41f, 0.34f, 0.18f}, true, false}}},
           {"stage", {}}};
 }
@@ -304,6 +306,7 @@ void addBackdrops(Object& parent, game::LevelManager& board) {
     Object& lights = board.BG2D->addChild(poster.sprite);
     for (const Cutout& light : poster.lights) addLight(lights, light, ++order);
     board.lightsBG2D.push_back(lights);
+    // With the first poster, which the view shows until a level picks one.
     if (board.lightsBG2D.size() > 1) lights.hide();
   }
   board.imageBG2D = picture.add<engine::SpriteRenderer>(board.sprBG2D.front(), kPictureSize);

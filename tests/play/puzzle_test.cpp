@@ -606,11 +606,12 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
     /// left.
     engine::Rect solid{};
   };
-  // The sparkles of the neon poster and the finial of the deco one, the strings of lights, the lounge's lamps, the
-  // moons, the mirror ball, the candles on the cellar's walls, its chandelier and the taproom's lamps.
+  // The sparkles of the neon poster and the stage, the finial of the deco poster, the strings of lights, the lounge's
+  // lamps, the moons, the mirror ball, the candles on the cellar's walls, its chandelier and the taproom's lamps.
   const Hanging hangings[] = {{kView2D, 1, "neon_sparkle", {0.22f, 0.2f, 0.56f, 0.58f}},
                               {kView2D, 1, "neon_sparkle_small", {0.25f, 0.25f, 0.5f, 0.52f}},
                               {kView2D, 3, "deco_finial", {0.33f, 0.41f, 0.34f, 0.18f}},
+                              {kView2D, 6, "stage_sparkle", {0.13f, 0.13f, 0.74f, 0.74f}},
                               {kView25D, 1, "garland"},
                               {kView25D, 5, "garland"},
                               {kView25D, 10, "lanterns"},

@@ -230,6 +230,9 @@ struct Poster {
   std::vector<Cutout> lights;
 };
 
+/// A sparkle of the stage's, which is all light.
+constexpr engine::Rect kStageSparkle{0.13f, 0.13f, 0.74f, 0.74f};
+
 std::vector<Poster> posters() {
   return {{"neon",
            {{"neon_sparkle", {-0.8f, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.22f, 0.2f, 0.56f, 0.58f}},
@@ -237,7 +240,11 @@ std::vector<Poster> posters() {
           // The finial crowns the frame, and to one side of the board it would look misplaced: it rather rises into
           // the band below the title, smaller if need be.
           {"deco", {{"deco_finial", {0, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.33f, 0.41f, 0.34f, 0.18f}, true, false}}},
-          {"stage", {}}};
+          {"stage",
+           {{"stage_sparkle", {-1.5f, 5.1f}, Vec2(0.5f), 0, 0, 1, 0, kStageSparkle},
+            {"stage_sparkle", {1.7f, 5.3f}, Vec2(0.5f), 0, 0, 8 / 11.f, 0, kStageSparkle},
+            {"stage_sparkle", {1.1f, 4.5f}, Vec2(0.5f), 0, 0, 6 / 11.f, 0, kStageSparkle},
+            {"stage_sparkle", {-0.8f, 4.2f}, Vec2(0.5f), 0, 0, 6 / 11.f, 0, kStageSparkle}}}};
 }
 
 /// The miniatures' pictures of the rooms of the 3D view, drawn as the board's camera sees them.

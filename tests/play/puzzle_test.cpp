@@ -606,8 +606,9 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
     /// left.
     engine::Rect solid{};
   };
-  // The sparkles of the neon poster and the stage, the finial of the deco poster, the strings of lights, the lounge's
-  // lamps, the moons, the mirror ball, the candles on the cellar's walls, its chandelier and the taproom's lamps.
+  // The sparkles of the neon poster, the stage and the rooftop, the finial of the deco poster, the strings of lights,
+  // the lounge's lamps, the moons, the mirror ball, the candles on the cellar's walls, its chandelier and the taproom's
+  // lamps.
   const Hanging hangings[] = {{kView2D, 1, "neon_sparkle", {0.22f, 0.2f, 0.56f, 0.58f}},
                               {kView2D, 1, "neon_sparkle_small", {0.25f, 0.25f, 0.5f, 0.52f}},
                               {kView2D, 3, "deco_finial", {0.33f, 0.41f, 0.34f, 0.18f}},
@@ -617,6 +618,7 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
                               {kView25D, 10, "lanterns"},
                               {kView25D, 1, "pendant", {0.29f, 0.126f, 0.42f, 0.094f}},
                               {kView25D, 5, "rooftop_moon", {0.41f, 0.41f, 0.18f, 0.18f}},
+                              {kView25D, 5, "rooftop_sparkle", {0.13f, 0.13f, 0.74f, 0.74f}},
                               {kView25D, 10, "beach_moon", {0.43f, 0.43f, 0.14f, 0.14f}},
                               {kView3D, 6, "MirrorBall"},
                               {kView3D, 3, "WallCandle"},

@@ -84,6 +84,9 @@ struct Diorama {
   std::vector<Cutout> cutouts;
 };
 
+/// A sparkle of the stage or the rooftop, which is all light.
+constexpr engine::Rect kSparkle{0.13f, 0.13f, 0.74f, 0.74f};
+
 /// A lamp's shade and bulb, below a cord that runs on far above the picture's top.
 constexpr engine::Rect kPendantShade{0.29f, 0.126f, 0.42f, 0.094f};
 
@@ -101,6 +104,10 @@ std::vector<Diorama> dioramas() {
       {"rooftop",
        rgb(0xbfd4ff),
        {{"rooftop_moon", {2.77f, 5.09f}, Vec2(0.5f), 0, 0, 1, 0, {0.41f, 0.41f, 0.18f, 0.18f}},
+        {"rooftop_sparkle", {-3, 4.7f}, Vec2(0.5f), 0, 0, 1, 0, kSparkle},
+        {"rooftop_sparkle", {-0.3f, 5.3f}, Vec2(0.5f), 0, 0, 8 / 11.f, 0, kSparkle},
+        {"rooftop_sparkle", {-3.9f, 1.8f}, Vec2(0.5f), 0, 0, 8 / 11.f, 0, kSparkle},
+        {"rooftop_sparkle", {3.8f, 1.6f}, Vec2(0.5f), 0, 0, 9 / 11.f, 0, kSparkle},
         {"rooftop_towers", {0, -6}, standing, 0.08f},
         {"rooftop_terrace", {0, -8}, standing, 0.18f},
         {"garland", {0, 7.1f}, hanging, 0.2f, 0, 1, 62 / 190.f}}},
@@ -230,9 +237,6 @@ struct Poster {
   std::vector<Cutout> lights;
 };
 
-/// A sparkle of the stage's, which is all light.
-constexpr engine::Rect kStageSparkle{0.13f, 0.13f, 0.74f, 0.74f};
-
 std::vector<Poster> posters() {
   return {{"neon",
            {{"neon_sparkle", {-0.8f, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.22f, 0.2f, 0.56f, 0.58f}},
@@ -241,10 +245,10 @@ std::vector<Poster> posters() {
           // the band below the title, smaller if need be.
           {"deco", {{"deco_finial", {0, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.33f, 0.41f, 0.34f, 0.18f}, true, false}}},
           {"stage",
-           {{"stage_sparkle", {-1.5f, 5.1f}, Vec2(0.5f), 0, 0, 1, 0, kStageSparkle},
-            {"stage_sparkle", {1.7f, 5.3f}, Vec2(0.5f), 0, 0, 8 / 11.f, 0, kStageSparkle},
-            {"stage_sparkle", {1.1f, 4.5f}, Vec2(0.5f), 0, 0, 6 / 11.f, 0, kStageSparkle},
-            {"stage_sparkle", {-0.8f, 4.2f}, Vec2(0.5f), 0, 0, 6 / 11.f, 0, kStageSparkle}}}};
+           {{"stage_sparkle", {-1.5f, 5.1f}, Vec2(0.5f), 0, 0, 1, 0, kSparkle},
+            {"stage_sparkle", {1.7f, 5.3f}, Vec2(0.5f), 0, 0, 8 / 11.f, 0, kSparkle},
+            {"stage_sparkle", {1.1f, 4.5f}, Vec2(0.5f), 0, 0, 6 / 11.f, 0, kSparkle},
+            {"stage_sparkle", {-0.8f, 4.2f}, Vec2(0.5f), 0, 0, 6 / 11.f, 0, kSparkle}}}};
 }
 
 /// The miniatures' pictures of the rooms of the 3D view, drawn as the board's camera sees them.

@@ -606,10 +606,12 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
     /// left.
     engine::Rect solid{};
   };
-  // The sparkles of the neon poster, the stage and the rooftop, the finial of the deco poster, the strings of lights,
-  // the lounge's lamps, the moons, the mirror ball, the candles on the cellar's walls, its chandelier and the taproom's
-  // lamps.
-  const Hanging hangings[] = {{kView2D, 1, "neon_sparkle", {0.22f, 0.2f, 0.56f, 0.58f}},
+  // The signs of the neon poster, the sparkles of that, the stage and the rooftop, the finial of the deco poster, the
+  // strings of lights, the lounge's lamps, the moons, the mirror ball, the candles on the cellar's walls, its
+  // chandelier and the taproom's lamps.
+  const Hanging hangings[] = {{kView2D, 1, "neon_cocktail", {0.138f, 0.112f, 0.71f, 0.77f}},
+                              {kView2D, 1, "neon_note", {0.157f, 0.16f, 0.685f, 0.67f}},
+                              {kView2D, 1, "neon_sparkle", {0.22f, 0.2f, 0.56f, 0.58f}},
                               {kView2D, 1, "neon_sparkle_small", {0.25f, 0.25f, 0.5f, 0.52f}},
                               {kView2D, 3, "deco_finial", {0.33f, 0.41f, 0.34f, 0.18f}},
                               {kView2D, 6, "stage_sparkle", {0.13f, 0.13f, 0.74f, 0.74f}},

@@ -230,8 +230,8 @@ Object& addDiorama(Object& view, const Diorama& diorama) {
   return root;
 }
 
-/// A poster of the 2D view: one picture, but for the ornaments that a wide board would stand in front of, each with its
-/// glow. Those hang on hooks of their own, which keep them clear of what shows over the poster.
+/// A poster of the 2D view: one picture, but for the signs and ornaments that a board would stand in front of, each
+/// with its glow. Those hang on hooks of their own, which keep them clear of what shows over the poster.
 struct Poster {
   const char* sprite;
   std::vector<Cutout> lights;
@@ -239,7 +239,9 @@ struct Poster {
 
 std::vector<Poster> posters() {
   return {{"neon",
-           {{"neon_sparkle", {-0.8f, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.22f, 0.2f, 0.56f, 0.58f}},
+           {{"neon_cocktail", {-2.475f, 5.575f}, Vec2(0.5f), 0, 0, 1, 0, {0.138f, 0.112f, 0.71f, 0.77f}, true},
+            {"neon_note", {2.6f, 5.55f}, Vec2(0.5f), 0, 0, 1, 0, {0.157f, 0.16f, 0.685f, 0.67f}, true},
+            {"neon_sparkle", {-0.8f, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.22f, 0.2f, 0.56f, 0.58f}},
             {"neon_sparkle_small", {1.1f, 5.45f}, Vec2(0.5f), 0, 0, 1, 0, {0.25f, 0.25f, 0.5f, 0.52f}}}},
           // The finial crowns the frame, and to one side of the board it would look misplaced: it rather rises into
           // the band below the title, smaller if need be.

@@ -26,6 +26,17 @@ class Races : public GameTest {
     startPour(*this, second, empty);
   }
 
+  /// A pour that sorts nothing, of the source's one unit on top into an empty tube.
+  void startAPourThatDoesNotWin() {
+    soak::writeShortLevels(*this, 7);
+    prepareLevel(*this, 7);
+    boot();
+    enterLevel(*this);
+    const Tubes tubes = shownTubes();
+    startPour(*this, int(std::ranges::find(tubes, game::Slots{1, 1, 1, 2}) - tubes.begin()),
+              int(std::ranges::find(tubes, game::Slots{}) - tubes.begin()));
+  }
+
   /// The last pour has landed its run of three units, which has come a long way: every tube is sorted, and the
   /// source is still on its way home.
   void sortTheBoard() {
@@ -68,13 +79,7 @@ TEST_F(Races, TheShopGivesWayToTheWin) {
 }
 
 TEST_F(Races, BackLetsAPourThatDoesNotWinLandAndThenLeaves) {
-  soak::writeShortLevels(*this, 7);
-  prepareLevel(*this, 7);
-  boot();
-  enterLevel(*this);
-  const Tubes tubes = shownTubes();
-  startPour(*this, int(std::ranges::find(tubes, game::Slots{1, 1, 1, 2}) - tubes.begin()),
-            int(std::ranges::find(tubes, game::Slots{}) - tubes.begin()));
+  startAPourThatDoesNotWin();
   tap("back");
   EXPECT_TRUE(runUntil([this] { return has("_newmode"); }, 5));
   EXPECT_EQ(game::PrefsUtils::Level1(), 7);
@@ -82,13 +87,7 @@ TEST_F(Races, BackLetsAPourThatDoesNotWinLandAndThenLeaves) {
 
 // The player has opened the menu over the board while the way back waited for the pour.
 TEST_F(Races, AScreenThatOpensWhileBackWaitsKeepsTheBoard) {
-  soak::writeShortLevels(*this, 7);
-  prepareLevel(*this, 7);
-  boot();
-  enterLevel(*this);
-  const Tubes tubes = shownTubes();
-  startPour(*this, int(std::ranges::find(tubes, game::Slots{1, 1, 1, 2}) - tubes.begin()),
-            int(std::ranges::find(tubes, game::Slots{}) - tubes.begin()));
+  startAPourThatDoesNotWin();
   tap("back");
   tap("menuBtn");
   run(3);

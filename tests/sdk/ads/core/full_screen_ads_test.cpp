@@ -26,6 +26,15 @@ class FullScreenAdsTest : public FacadeTest {
     pass(31);
     return shown;
   }
+
+  /// A new start whose first ad can have a native second one, with nothing asked or heard yet.
+  void restartWithSecondAds() {
+    restartAds();
+    admob->hasNative = true;
+    ads->levelCurr4Full = 1;
+    requests = {};
+    heard.clear();
+  }
 };
 
 TEST_F(FullScreenAdsTest, TheDefaultWaterfallIsRefilledAndItsNetworksTakeTurns) {
@@ -236,11 +245,7 @@ TEST_F(FullScreenAdsTest, TheCallerOfAPairHearsOnlyTheLastClose) {
   for (const auto& [type, isFull, secondClosesLast, end] : cases) {
     SCOPED_TRACE(type);
     prefs.setInt("cf_full2TypeShow", type);
-    restartAds();
-    admob->hasNative = true;
-    ads->levelCurr4Full = 1;
-    requests = {};
-    heard.clear();
+    restartWithSecondAds();
 
     ASSERT_TRUE(isFull ? showFull() : showGift() == kGiftShown);
     ASSERT_EQ(requests.callbacks.size(), type <= 3 ? 2u : 1u);
@@ -263,11 +268,7 @@ TEST_F(FullScreenAdsTest, ARewardedAdThatFailsToShowFailsItsPairWhicheverAdEndsL
   for (const auto& [type, secondEndsFirst, secondEnd] : cases) {
     SCOPED_TRACE(fmt::format("type {}, second ends first {}", type, secondEndsFirst));
     prefs.setInt("cf_full2TypeShow", type);
-    restartAds();
-    admob->hasNative = true;
-    ads->levelCurr4Full = 1;
-    requests = {};
-    heard.clear();
+    restartWithSecondAds();
 
     ASSERT_EQ(showGift(), kGiftShown);
     const auto failFirst = [&] {
@@ -392,10 +393,7 @@ TEST_F(FullScreenAdsTest, ASecondAdAfterAnAdWrittenOffCountsBesideTheAdThatOpene
   prefs.setInt("cf_full2TypeShow", 4);
   for (const bool bothWrittenOff : {false, true}) {
     SCOPED_TRACE(bothWrittenOff ? "both written off" : "each closes");
-    restartAds();
-    admob->hasNative = true;
-    ads->levelCurr4Full = 1;
-    requests = {};
+    restartWithSecondAds();
     ASSERT_TRUE(showFull());
     pass(31);
     ASSERT_EQ(showGift(), kGiftShown);

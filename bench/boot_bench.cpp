@@ -15,36 +15,51 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 using platform::desktop::Window;
 
+/// Has the parent stop the clock, and ends the child without tearing anything down.
+[[noreturn]] void tellStarted(int pipe) {
+  const char started = 1;
+  _exit(write(pipe, &started, 1) == 1 ? 0 : 1);
+}
+
 /// Each start is a process of its own, since loading the graphics driver is most of it. Run these with a filter, so
-/// that no earlier benchmark has loaded that already.
-void timeColdStarts(benchmark::State& state, void (*startAndExit)(const std::filesystem::path& data)) {
+/// that no earlier benchmark has loaded that already. A start lasts until the child says that its frame is there: what
+/// the kernel spends afterwards on ending the process, mostly giving back its memory, is no part of the start.
+void timeColdStarts(benchmark::State& state, void (*start)(const std::filesystem::path& data, int started)) {
   const test::TempFolder data;
   for (auto _ : state) {
+    int started[2];
+    if (pipe(started) != 0) return state.SkipWithError("no pipe");
+    const auto begun = Stopwatch::now();
     const pid_t child = fork();
-    if (child == 0) startAndExit(data.path());
+    if (child == 0) start(data.path(), started[1]);
+    close(started[1]);
+    char said = 0;
+    const bool told = child > 0 && read(started[0], &said, 1) == 1;
+    state.SetIterationTime(std::chrono::duration<double>(Stopwatch::now() - begun).count());
+    close(started[0]);
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || status != 0) return state.SkipWithError("the start failed");
+    if (!told || waitpid(child, &status, 0) != child || status != 0) return state.SkipWithError("the start failed");
   }
 }
 
 void BootEmptyWindow(benchmark::State& state) {
-  timeColdStarts(state, [](const std::filesystem::path&) {
+  timeColdStarts(state, [](const std::filesystem::path&, int started) {
     Window window(Window::Kind::Offscreen, platform::desktop::WindowSize());
     window.present();
-    _exit(0);
+    tellStarted(started);
   });
 }
-BENCHMARK(BootEmptyWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BootEmptyWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 void BootFirstFrame(benchmark::State& state) {
-  timeColdStarts(state, [](const std::filesystem::path& data) {
+  timeColdStarts(state, [](const std::filesystem::path& data, int started) {
     const test::LogCapture quiet;
     test::Driver driver(data, {});
     driver.frame();
-    _exit(0);
+    tellStarted(started);
   });
 }
-BENCHMARK(BootFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BootFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 /// The frames behind the splash, drawn, up to the first of the main scene. The longest is the bar's worst stall.
 void BootBehindTheSplash(benchmark::State& state) {

@@ -1,6 +1,8 @@
 #include "app/desktop_game.hpp"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <random>
 
 #include "app/runtime.hpp"
@@ -39,11 +41,16 @@ void runLoop(Runtime& runtime, Window& window, engine::Renderer& renderer, const
 }  // namespace
 
 void playOnDesktop(const GameOptions& options) {
+  // The graphics driver loads while the game builds its first frame and has its pictures made, and the window opens
+  // only then. The renderer comes first, since a thread that starts while the driver loads waits for it, and goes
+  // before the window, whose context it draws in.
+  std::optional<Window> window;
+  engine::Renderer renderer;
+  auto windowSystem = std::make_unique<Window::System>(Window::Kind::OnDesktop);
+  const WindowSize size = windowSystem->sizeFor(options.size);
   const DataFolder folder(options.dataFolder ? *options.dataFolder : defaultDataFolder());
   const auto settings = platform::Settings::load(folder.settingsFile());
   SqlitePreferences prefs(folder.preferencesFile());
-  Window window(Window::Kind::OnDesktop, options.size);
-  engine::Renderer renderer;
 
   SystemClock clock;
   WorkerTimers timers(clock);
@@ -51,10 +58,13 @@ void playOnDesktop(const GameOptions& options) {
   DesktopDevice device(folder.path(), settings);
   platform::standin::CallLog calls(clock);
   Runtime runtime({clock, prefs, timers, network, device, settings, calls},
-                  {.seed = std::random_device()(), .display = window.display()});
+                  {.seed = std::random_device()(), .display = displayOf(size)});
 
   scenes::startGame();
-  runLoop(runtime, window, renderer, clock);
+  runtime.frame(0);
+  renderer.rehearse();
+  window.emplace(std::move(windowSystem), size);
+  runLoop(runtime, *window, renderer, clock);
   runtime.world().quit();
 }
 

@@ -104,6 +104,43 @@ TEST_F(PictureThreads, TheFirstFrameIsSharpHoweverLargeItsPictures) {
   EXPECT_EQ(shot.pixel(270, 480), kGreen);
 }
 
+/// As the game starts: the renderer goes through its first frame while the driver loads, before there is a context,
+/// and the window opens after.
+struct RehearsedStart : test::WorldTest {
+  std::optional<Window> window;
+  Renderer renderer;
+  std::unique_ptr<Window::System> system = std::make_unique<Window::System>(Window::Kind::Offscreen);
+
+  void open() { window.emplace(std::move(system), platform::desktop::WindowSize{540, 960}); }
+};
+
+TEST_F(RehearsedStart, TheFirstFrameIsDrawnSharpFromThePicturesBegunBeforeTheWindowOpened) {
+  Object& stage = Object::create("Stage");
+  stage.addChild("Camera", {0, 0, -10}).add<Camera>().background = kBlue;
+  ui::Canvas& canvas = ui::addCanvas(nullptr, "Canvas", 100);
+  ui::image(canvas.object(), "picture", "", ui::stretch()).sprite = halves();
+  ui::image(canvas.object(), "badge", "", ui::at(ui::kCenter, {0, 0}, {60, 60})).sprite = square(60, kGreen);
+  ui::label(canvas.object(), "title", "Pourhouse", {.size = 40, .color = kGreen},
+            ui::at(ui::kTop, {0, -100}, {400, 60}));
+  renderer.rehearse();
+  open();
+  EXPECT_EQ(renderer.draw().drafts, 0);
+  const Bitmap shot = renderer.screenshot();
+  EXPECT_EQ(shot.pixel(268, 400), kRed);
+  EXPECT_EQ(shot.pixel(271, 400), kBlue);
+  EXPECT_EQ(shot.pixel(270, 480), kGreen);
+  int inked = 0;
+  for (int y = 60; y < 90; ++y) {
+    for (int x = 170; x < 370; ++x) inked += shot.pixel(x, y) == kGreen;
+  }
+  EXPECT_GT(inked, 300) << "the title, whose glyphs are made once there is a context";
+}
+
+TEST_F(RehearsedStart, ARendererThatNeverDrewGoesWithoutAContext) {
+  ui::image(ui::addCanvas(nullptr, "Canvas", 100).object(), "picture", "", ui::stretch()).sprite = halves();
+  renderer.rehearse();
+}
+
 TEST_F(PictureThreads, ALargeSpriteShownUnannouncedIsSharpAFixedNumberOfFramesAfterItsDraft) {
   ui::Canvas& canvas = ui::addCanvas(nullptr, "Canvas", 100);
   ui::image(canvas.object(), "badge", "", ui::at(ui::kCenter, {0, 0}, {60, 60})).sprite = square(60, kGreen);
@@ -234,6 +271,32 @@ TEST_F(PictureThreads, OfAPictureMadeAheadOnlyWhatIsUnfinishedWhenItIsTakenUpIsM
   EXPECT_FALSE(frame(takenUpAtOnce, false).draft);
   EXPECT_GE(pictures.bandsMade() - before, bands);
   EXPECT_LE(pictures.bandsMade() - before, bands + 2);
+}
+
+TEST_F(PictureThreads, APictureMadeAheadForTheNextFrameBeforeThereIsAContextIsMadeOnlyOnce) {
+  PictureCache pictures([] {});
+  const SpritePtr prepared = crossingBands();
+  pictures.ahead = pictures.aheadAtOnce = true;
+  EXPECT_EQ(pictures.sprite(prepared, 1, false).texture, 0u);
+  pictures.ahead = pictures.aheadAtOnce = false;
+
+  pictures.attachContext();
+  double seconds = 0;
+  const auto madeIn = [&](const SpritePtr& sprite) {
+    const std::size_t before = pictures.bandsMade();
+    pictures.beginFrame(seconds += 1.0 / 60, true, {540, 960});
+    const Picture picture = pictures.sprite(sprite, 1, false);
+    EXPECT_FALSE(picture.draft);
+    EXPECT_NE(picture.texture, 0u);
+    pictures.finishJobs();
+    pictures.endFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return pictures.bandsMade() - before;
+  };
+  const std::size_t takenUp = pictures.bandsMade() + madeIn(prepared);
+  const std::size_t plain = madeIn(crossingBands());
+  ASSERT_GT(plain, 4u) << "the picture is made in bands";
+  EXPECT_EQ(takenUp, plain) << "no band is made twice";
 }
 
 TEST_F(PictureThreads, AFrameWithMoreSpritesThanTheAtlasHoldsDrawsEachInItsPlace) {

@@ -38,15 +38,24 @@ float musicVolume() {
 
 Vec2 fromTopLeft(Vec2 pixel) { return {pixel.x, engine::Screen::size().y - pixel.y}; }
 
-Driver::Graphics::Graphics(const platform::Display& display)
-    : window(Window::Kind::Offscreen, platform::desktop::WindowSize{display.width, display.height}) {}
+Driver::Graphics::Graphics(const platform::Display& display) : size{display.width, display.height} {
+  system = std::make_unique<Window::System>(Window::Kind::Offscreen);
+}
+
+engine::Renderer& Driver::Graphics::renderer() {
+  if (!window) {
+    rehearsed.rehearse();
+    window.emplace(std::move(system), size);
+  }
+  return rehearsed;
+}
 
 Driver::Driver(const std::filesystem::path& dataFolder, const DriverOptions& options)
-    : folder_(dataFolder),
+    : graphics_(options.render ? std::make_unique<Graphics>(options.display) : nullptr),
+      folder_(dataFolder),
       settings_(platform::Settings::load(folder_.settingsFile())),
       prefs_(folder_.preferencesFile()),
       watchedPrefs_(prefs_, options.onKeyRead),
-      graphics_(options.render ? std::make_unique<Graphics>(options.display) : nullptr),
       sandbox_(dataFolder, watchedPrefs_, settings_, options),
       drawEvery_(options.drawEvery) {
   if (options.beforeStart) options.beforeStart(sandbox_);
@@ -66,9 +75,10 @@ void Driver::draw() {
   framesSinceDraw_ = 0;
   drawn_ = true;
   engine::DrawStats drawn;
+  engine::Renderer& renderer = graphics_->renderer();
   drawMillis_.push_back(millisOf([&] {
-    drawn = graphics_->renderer.draw();
-    graphics_->renderer.finish();
+    drawn = renderer.draw();
+    renderer.finish();
   }));
   most_ = {std::max(most_.drawCalls, drawn.drawCalls), std::max(most_.triangles, drawn.triangles)};
   drafts_.push_back(drawn.drafts);
@@ -152,7 +162,7 @@ void Driver::saveScreenshot(const std::filesystem::path& file) {
   // The game's own loop runs a frame before it draws one, so the first picture that a player could see follows it.
   if (!ranAFrame_) frame();
   if (!drawn_) draw();
-  if (!platform::writeFile(file, engine::encodePng(graphics_->renderer.screenshot()))) {
+  if (!platform::writeFile(file, engine::encodePng(graphics_->renderer().screenshot()))) {
     throw std::invalid_argument("cannot write " + file.string());
   }
 }

@@ -75,20 +75,26 @@ class Driver {
   platform::Preferences& prefs() { return prefs_; }
 
  private:
+  /// As the game's own start has them: the driver loads while the world builds its first frame, and the window opens
+  /// once that frame's pictures are in the making.
   struct Graphics {
     explicit Graphics(const platform::Display& display);
-    platform::desktop::Window window;
-    engine::Renderer renderer;
+    engine::Renderer& renderer();
+
+    std::unique_ptr<platform::desktop::Window::System> system;
+    platform::desktop::WindowSize size;
+    std::optional<platform::desktop::Window> window;
+    engine::Renderer rehearsed;  ///< Through `renderer()`, which opens the window first.
   };
 
   void point(platform::PointerEvent::Phase phase, engine::Vec2 position);
   void draw();
 
+  std::unique_ptr<Graphics> graphics_;
   platform::desktop::DataFolder folder_;
   platform::Settings settings_;
   platform::desktop::SqlitePreferences prefs_;
   WatchedPreferences watchedPrefs_;
-  std::unique_ptr<Graphics> graphics_;
   Sandbox sandbox_;
   int drawEvery_;
   int framesSinceDraw_ = 0;

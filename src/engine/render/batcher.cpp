@@ -21,7 +21,8 @@ void setSwitch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(fea
 
 }  // namespace
 
-Batcher::Batcher() {
+void Batcher::attachContext() {
+  if (vertexArray_) return;
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(2, buffers_);
   glBindVertexArray(vertexArray_);
@@ -38,9 +39,11 @@ Batcher::Batcher() {
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);
   glDisable(GL_DITHER);
+  pictures.attachContext();
 }
 
 Batcher::~Batcher() {
+  if (!vertexArray_) return;
   glDeleteBuffers(2, buffers_);
   glDeleteVertexArrays(1, &vertexArray_);
 }

@@ -47,8 +47,14 @@ class Batcher {
     Color color;  ///< Premultiplied.
   };
 
-  Batcher();
+  Batcher() = default;
   ~Batcher();
+  Batcher(const Batcher&) = delete;
+  Batcher& operator=(const Batcher&) = delete;
+
+  /// Makes what it keeps in the graphics driver, in the context that is current now and for the rest of its life.
+  /// Until then it can only rehearse.
+  void attachContext();
 
   View view;
   DrawStats stats;

@@ -170,6 +170,10 @@ struct PictureCache::Making {
 PictureCache::PictureCache(std::function<void()> flush) : flush_(std::move(flush)) {
   prepareFonts();
   prepareRasterizing();
+}
+
+void PictureCache::attachContext() {
+  if (atlas_) return;
   atlas_ = newTexture(1, 1, nullptr, false);
   emptyAtlas(true);
 }
@@ -181,7 +185,7 @@ PictureCache::~PictureCache() {
   for (const Job& job : jobs_) {
     if (!job.inAtlas) glDeleteTextures(1, &job.picture.texture);
   }
-  glDeleteTextures(1, &atlas_);
+  if (atlas_) glDeleteTextures(1, &atlas_);
 }
 
 Picture PictureCache::sprite(const SpritePtr& sprite, float scale, bool alone) {
@@ -204,7 +208,8 @@ void PictureCache::prepare(const SpritePtr& sprite, int step, bool alone) {
     later->lastAsked = frame_;
     return;
   }
-  Job& job = laterJobs_.emplace_back(startJob(later_, sprite, step, alone));
+  Job& job = laterJobs_.emplace_back(startJob(aheadAtOnce ? now_ : later_, sprite, step, alone));
+  job.atFramePriority = aheadAtOnce;
   job.forScreenToCome = true;
   job.lastAsked = frame_;
 }
@@ -283,6 +288,7 @@ PictureCache::Band PictureCache::startBand(Workers& workers, std::function<Pixel
 }
 
 void PictureCache::hurry(Job& job) {
+  if (job.atFramePriority) return;
   for (Band& band : job.bands) {
     if (band.making->takeOver()) now_.run([making = band.making] { making->makeUnlessFinished(); });
   }

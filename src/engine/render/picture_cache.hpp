@@ -38,6 +38,10 @@ class PictureCache {
   explicit PictureCache(std::function<void()> flush);
   ~PictureCache();
 
+  /// Makes the atlas in the context that is current now and for the rest of its life. Until then pictures can only be
+  /// made ahead.
+  void attachContext();
+
   /// `scale` is in pixels for each unit of the natural size. A picture that is `alone` fills a texture of its own.
   /// While `ahead` is set, nothing is drawn: it begins to make the picture for a frame to come, and gives none.
   Picture sprite(const SpritePtr& sprite, float scale, bool alone);
@@ -53,6 +57,8 @@ class PictureCache {
   void beginFrame(double seconds, bool allSharp, glm::ivec2 screen);
   /// Set while the frames to come are rehearsed.
   bool ahead = false;
+  /// Set with `ahead` for the very next frame, whose pictures are then made at a frame's priority.
+  bool aheadAtOnce = false;
   /// Puts what the workers have made for this frame in place. Called before anything is drawn.
   void finishJobs();
   bool holdsNoSprites() const { return entries_.empty() && laterJobs_.empty(); }
@@ -93,6 +99,7 @@ class PictureCache {
     SpritePtr sprite;
     unsigned dueFrame = 0, lastAsked = 0;
     bool forScreenToCome = false;  ///< Made ahead, and taken up as soon as it is drawn.
+    bool atFramePriority = false;  ///< By the frame's workers, so that there is nothing to hurry.
   };
 
   Picture spriteAt(const SpritePtr& sprite, int step, bool alone);

@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/render/ahead.hpp"
 #include "engine/render/framebuffer.hpp"
@@ -26,8 +27,11 @@ constexpr int kSamples = 4;
 /// The multisampled framebuffer is the largest thing the renderer holds, and screens without solid faces need none.
 constexpr double kSpareFramebufferSeconds = 2;
 constexpr float kCanvasDepth = 4000;  // In canvas units, before and behind it.
-/// A software graphics driver keeps each texture and framebuffer in the C heap. The C library starts at this threshold.
-constexpr int kLargeBlock = 128 * 1024;
+/// A software graphics driver keeps each texture and framebuffer in the C heap, where a block of this size or more is
+/// mapped for itself. Below it stay the bands that pictures are made in, a quarter of a megabyte each: mapped afresh,
+/// every one would fault in its pages anew and take the process's memory map from the other threads, which at the start
+/// are loading the driver.
+constexpr int kLargeBlock = 512 * 1024;
 
 /// A drawable as one camera or canvas finds it.
 struct Item {
@@ -258,6 +262,7 @@ struct Renderer::State {
   std::optional<Framebuffer> smooth, picture;
   /// Game time, summed over the worlds that this renderer has drawn.
   double seconds = 0, worldSeconds = 0, smoothUsed = 0;
+  bool drawn = false;
 
   void paint();
   void tick();
@@ -283,18 +288,20 @@ Renderer::Renderer() : state_(std::make_unique<State>()) {
 Renderer::~Renderer() = default;
 
 void Renderer::State::paint() {
+  painter.batcher.attachContext();
   const glm::ivec2 size(Screen::width(), Screen::height());
   if (!picture || picture->size() != size) {
     picture.emplace(size, 0);
     smooth.reset();
   }
   tick();
-  const bool first = painter.batcher.pictures.holdsNoSprites();
+  const bool first = !std::exchange(drawn, true) || painter.batcher.pictures.holdsNoSprites();
   painter.batcher.pictures.beginFrame(seconds, first, size);
   painter.batcher.stats = {};
   std::vector<Pass> passes = visiblePasses(painter.batcher.pictures);
-  // With nothing to draw from, the frame is gone through once without drawing, so that the workers rasterise all of
-  // its sprites while the first shaders compile. Since there is nothing shown before it, it waits for all.
+  // The first frame, or one with nothing to draw from, is gone through once without drawing, so that the workers
+  // rasterise all of its sprites while the first shaders compile. Since there is nothing shown before it, it waits
+  // for all.
   if (first) {
     painter.batcher.rehearsing = true;
     drawPasses(painter, passes);
@@ -330,6 +337,15 @@ void Renderer::State::paint() {
     painter.batcher.rehearsing = painter.batcher.pictures.ahead = false;
   }
   painter.batcher.pictures.endFrame();
+}
+
+void Renderer::rehearse() {
+  Painter& painter = state_->painter;
+  PictureCache& pictures = painter.batcher.pictures;
+  painter.batcher.rehearsing = pictures.ahead = pictures.aheadAtOnce = true;
+  std::vector<Pass> passes = visiblePasses(pictures);
+  drawPasses(painter, passes);
+  painter.batcher.rehearsing = pictures.ahead = pictures.aheadAtOnce = false;
 }
 
 DrawStats Renderer::draw() {

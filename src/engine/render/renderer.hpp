@@ -12,13 +12,16 @@ struct DrawStats {
   int drafts = 0;  ///< Sprites shown from a coarser picture than their size asks for.
 };
 
-/// Draws the world, and changes nothing in it. It needs a current OpenGL ES 3 context for all its life, and the world
-/// only while it draws. The window needs neither depth nor multisampling.
+/// Draws the world, and changes nothing in it. From its first draw on it needs a current OpenGL ES 3 context for the
+/// rest of its life, and the world only while it draws or rehearses. The window needs neither depth nor multisampling.
 class Renderer {
  public:
   Renderer();
   ~Renderer();
 
+  /// Goes through the frame as a draw would, and has its pictures made, without drawing. It needs no context, so that
+  /// the first frame's pictures can be made while the window opens.
+  void rehearse();
   /// Draws into its own framebuffer, at the size of the screen.
   DrawStats draw();
   /// Copies the last picture into the window's framebuffer, ready for the swap.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <thread>
+#include <utility>
 
 #include "platform/fatal_error.hpp"
 
@@ -57,41 +58,57 @@ Display displayOf(WindowSize pixels) {
   return {pixels.width, pixels.height, static_cast<float>(std::min(pixels.width, pixels.height)) / kInchesAcross};
 }
 
-struct Window::Video {
-  explicit Video(Kind kind) {
-    if (kind == Kind::Offscreen) {
-      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
-      // Wayland cannot work without it, and its library would add a complaint of its own to ours.
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    }
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalError(fmt::format("no display: {}", SDL_GetError()));
-
-    // With no display SDL falls back on a driver that shows nothing, which is of use only to one who asked for it.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      throw FatalError("no display: neither an X11 nor a Wayland desktop can be reached");
-    }
+Window::System::System(Kind kind) : kind_(kind) {
+  if (kind == Kind::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+    // Wayland cannot work without it, and its library would add a complaint of its own to ours.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   }
-  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalError(fmt::format("no display: {}", SDL_GetError()));
 
-Window::Window(Kind kind, std::optional<WindowSize> size)
-    : video_(std::make_unique<Video>(kind)),
-      window_(nullptr, SDL_DestroyWindow),
-      context_(nullptr, SDL_GL_DeleteContext) {
+  // With no display SDL falls back on a driver that shows nothing, which is of use only to one who asked for it.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw FatalError("no display: neither an X11 nor a Wayland desktop can be reached");
+  }
+  fitting_ = sizeThatFitsDesktop();
+
+  // The kind of context decides which library the driver comes through, so it is set before the driver loads.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // A thread of SDL's own, since SDL keeps what it has to say of a failure for each thread and frees it when an SDL
+  // thread ends.
+  loading_ = SDL_CreateThread([](void*) { return SDL_GL_LoadLibrary(nullptr); }, "driver", nullptr);
+}
 
-  const auto [width, height] = size ? *size : sizeThatFitsDesktop();
+Window::System::~System() {
+  awaitDriver();
+  if (loaded_ == 0) SDL_GL_UnloadLibrary();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::System::awaitDriver() {
+  if (loading_) SDL_WaitThread(std::exchange(loading_, nullptr), &loaded_);
+}
+
+Window::Window(Kind kind, std::optional<WindowSize> size) : Window(std::make_unique<System>(kind), size) {}
+
+Window::Window(std::unique_ptr<System> system, std::optional<WindowSize> size)
+    : system_(std::move(system)),
+      window_(nullptr, SDL_DestroyWindow),
+      context_(nullptr, SDL_GL_DeleteContext) {
+  system_->awaitDriver();
+  const Kind kind = system_->kind_;
+  const auto [width, height] = system_->sizeFor(size);
   const Uint32 flags = kind == Kind::OnDesktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
   window_.reset(SDL_CreateWindow("Pourhouse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  SDL_WINDOW_OPENGL | flags));

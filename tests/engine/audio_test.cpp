@@ -65,12 +65,17 @@ class Mixer : public test::WorldTest {
       source.loop = true;
     });
   }
+
+  /// A looping ramp of this many seconds, from a clip of this name.
+  AudioSource& ramp(const std::string& name, int seconds) {
+    return source(writeClip(data / (name + ".wav"), rampOf(kRate * seconds)));
+  }
 };
 
 // Without a sound card a voice plays on as a card would, in real time by the host's steady clock, and holds while the
 // game is paused: a long frame, which the world's time counts only in part, leaves it no further behind.
 TEST_F(Mixer, WithoutACardAVoicePlaysByTheSteadyClockAndHoldsWhilePaused) {
-  AudioSource& tune = source(writeClip(data / "tune.wav", rampOf(kRate * 4)));
+  AudioSource& tune = ramp("tune", 4);
   run(0.5);
   tune.play();
   const double began = clock().steadySeconds();
@@ -87,9 +92,9 @@ TEST_F(Mixer, WithoutACardAVoicePlaysByTheSteadyClockAndHoldsWhilePaused) {
 // A piece that follows a follower joins again when the first leader starts over, as the follower does: tune, dance,
 // and a third piece that follows the dance are all at the tune's point 0.3 s after its restart.
 TEST_F(Mixer, EveryPieceOfAChainJoinsAgainWhenItsFirstLeaderStartsOver) {
-  AudioSource& tune = source(writeClip(data / "tune.wav", rampOf(kRate * 4)));
-  AudioSource& dance = source(writeClip(data / "dance.wav", rampOf(kRate * 2)));
-  AudioSource& third = source(writeClip(data / "third.wav", rampOf(kRate * 2)));
+  AudioSource& tune = ramp("tune", 4);
+  AudioSource& dance = ramp("dance", 2);
+  AudioSource& third = ramp("third", 2);
   tune.play();
   run(1.2);
   dance.playInStepWith(tune);
@@ -107,8 +112,8 @@ TEST_F(Mixer, EveryPieceOfAChainJoinsAgainWhenItsFirstLeaderStartsOver) {
 
 // Pieces that follow each other in a ring join once each when one of them starts over, rather than forever.
 TEST_F(Mixer, PiecesThatFollowEachOtherInARingJoinOnce) {
-  AudioSource& one = source(writeClip(data / "one.wav", rampOf(kRate * 2)));
-  AudioSource& two = source(writeClip(data / "two.wav", rampOf(kRate * 2)));
+  AudioSource& one = ramp("one", 2);
+  AudioSource& two = ramp("two", 2);
   one.play();
   run(0.5);
   two.playInStepWith(one);

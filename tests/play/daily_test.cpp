@@ -88,8 +88,21 @@ class Daily : public GameTest {
     EXPECT_TRUE(std::ranges::is_sorted(list().entries(), std::greater(), &Myapi::Info::point));
   }
 
-  /// The queries that reached the leaderboard's submission.
-  std::vector<std::string> submissions();
+  /// The queries that reached the leaderboard's submission, by the loopback server or by the in-process one.
+  std::vector<std::string> submissions() {
+    std::vector<std::string> sent;
+    if (server) {
+      for (const auto& request : server->requests()) {
+        if (request.target.starts_with("/api/savedata?")) sent.push_back(request.target.substr(14));
+      }
+      return sent;
+    }
+    for (const Call& call : calls("http")) {
+      const std::string url = call.args.at(0);
+      if (const auto query = url.find("/api/savedata?"); query != url.npos) sent.push_back(url.substr(query + 14));
+    }
+    return sent;
+  }
 
   std::optional<LoopbackServer> server;
 };
@@ -163,28 +176,10 @@ TEST_F(Daily, OverlappingLastPoursSubmitOnceTheTotalThatIsKeptAndLeaveItOnTheLab
   watchRanking();
   EXPECT_EQ(log.count("Push done"), 1);
   EXPECT_EQ(PrefsUtils::Timers(), 2000);
-  const auto saved = [](const LoopbackServer::Request& request) { return request.target.starts_with("/api/savedata"); };
-  const std::vector<LoopbackServer::Request> requests = server->requests();
-  const auto submitted = std::ranges::find_if(requests, saved);
-  ASSERT_NE(submitted, requests.end());
-  EXPECT_THAT(submitted->target, testing::HasSubstr("&time_completed=2000&"));
+  const std::vector<std::string> submitted = submissions();
+  ASSERT_FALSE(submitted.empty());
+  EXPECT_THAT(submitted.front(), testing::HasSubstr("&time_completed=2000&"));
   EXPECT_EQ(daily().TxtTimers->text, "41200");
-}
-
-// Its queries, by the in-process server or by the loopback one.
-std::vector<std::string> Daily::submissions() {
-  std::vector<std::string> sent;
-  if (server) {
-    for (const auto& request : server->requests()) {
-      if (request.target.starts_with("/api/savedata?")) sent.push_back(request.target.substr(14));
-    }
-    return sent;
-  }
-  for (const Call& call : calls("http")) {
-    const std::string url = call.args.at(0);
-    if (const auto query = url.find("/api/savedata?"); query != url.npos) sent.push_back(url.substr(query + 14));
-  }
-  return sent;
 }
 
 TEST_F(Daily, AResultWonOfflineGoesOutOnceWhenTheConnectionIsBackAndTheBetterOfTheDayIsKept) {
@@ -554,11 +549,9 @@ TEST_F(Daily, ATubeSortedFromTheStartEarnsNoPoints) {
   pour(*this, 3, 2);
   watchRanking();
   EXPECT_EQ(PrefsUtils::Timers(), 2000);
-  const std::vector<LoopbackServer::Request> requests = server->requests();
-  const auto submitted = std::ranges::find_if(
-      requests, [](const LoopbackServer::Request& request) { return request.target.starts_with("/api/savedata"); });
-  ASSERT_NE(submitted, requests.end());
-  EXPECT_THAT(submitted->target, testing::HasSubstr(fmt::format("&time_completed=2000&point={}", kShortWinPoints)));
+  const std::vector<std::string> submitted = submissions();
+  ASSERT_FALSE(submitted.empty());
+  EXPECT_THAT(submitted.front(), testing::HasSubstr(fmt::format("&time_completed=2000&point={}", kShortWinPoints)));
 }
 
 TEST_F(Daily, TheFourthWinShowsAnInterstitialAndTheMusicComesBack) {

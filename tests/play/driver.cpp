@@ -39,6 +39,7 @@ float musicVolume() {
 Vec2 fromTopLeft(Vec2 pixel) { return {pixel.x, engine::Screen::size().y - pixel.y}; }
 
 Driver::Graphics::Graphics(const platform::Display& display) : size{display.width, display.height} {
+  // Only now that the renderer's workers have started, since a thread that starts while the driver loads waits for it.
   system = std::make_unique<Window::System>(Window::Kind::Offscreen);
 }
 

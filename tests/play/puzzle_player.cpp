@@ -84,4 +84,11 @@ void goToNextLevel(Scenario& game) {
   throw std::runtime_error("no way on to the next level among: " + game.driver().controlNames());
 }
 
+void watchAds(Scenario& game) {
+  for (game.waitFor("adClose"); game.has("adClose"); game.run(1)) {
+    game.run(3.5);
+    game.tap("adClose");
+  }
+}
+
 }  // namespace test

@@ -29,5 +29,7 @@ void pour(Scenario& game, int source, int target);
 void winLevel(Scenario& game);
 /// Through the screens that follow a win, taking no offer, until the next level takes taps.
 void goToNextLevel(Scenario& game);
+/// Each ad that comes, to its end.
+void watchAds(Scenario& game);
 
 }  // namespace test

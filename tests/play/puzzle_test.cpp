@@ -58,13 +58,6 @@ class PuzzleTest : public GameTest {
     tap("btn_BackStep");
   }
 
-  void watchAd() {
-    for (waitFor("adClose"); has("adClose"); run(1)) {
-      run(3.5);
-      tap("adClose");
-    }
-  }
-
   static std::map<int, int> unitsByColor() {
     std::map<int, int> units;
     for (const Slots& slots : shownTubes()) {
@@ -285,7 +278,7 @@ TEST_F(PuzzleTest, UndoReopensATubeWaitsForPoursAndIsRefilledByAnAd) {
   undo();
   EXPECT_TRUE(tube(1).iscomplete);
   tap("watchAdsAdd5Step");
-  watchAd();
+  watchAds(*this);
   EXPECT_FALSE(has("watchAdsAdd5Step"));
 
   pour(*this, 0, 2);
@@ -308,7 +301,7 @@ TEST_F(PuzzleTest, TheExtraTubeJoinsTheLayoutAndTheUndoHistory) {
   pour(*this, 0, 4);
   run(2);
   tap("btn_AddTube");
-  watchAd();
+  watchAds(*this);
   EXPECT_FALSE(has("btn_AddTube"));
   EXPECT_EQ(tube(4).home().y, board().distanceRows);
 

@@ -12,15 +12,24 @@ namespace {
 
 class Races : public GameTest {
  protected:
-  /// It is a long one, of three units.
-  void startWinningPour() {
-    soak::writeShortLevels(*this, 7);
+  /// Into level 7, and what its tubes hold.
+  Tubes enter() {
     prepareLevel(*this, 7);
     boot();
     enterLevel(*this);
-    const Tubes tubes = shownTubes();
-    const auto holding = [&](game::Slots slots) { return int(std::ranges::find(tubes, slots) - tubes.begin()); };
-    const int first = holding({1, 1, 1, 2}), second = holding({2, 2, 2, 1}), empty = holding({});
+    return shownTubes();
+  }
+
+  /// The first tube after `after` that holds these.
+  static int holding(const Tubes& tubes, const game::Slots& slots, int after = -1) {
+    return int(std::find(tubes.begin() + after + 1, tubes.end(), slots) - tubes.begin());
+  }
+
+  /// It is a long one, of three units.
+  void startWinningPour() {
+    soak::writeShortLevels(*this, 7);
+    const Tubes tubes = enter();
+    const int first = holding(tubes, {1, 1, 1, 2}), second = holding(tubes, {2, 2, 2, 1}), empty = holding(tubes, {});
     pour(*this, first, empty);
     pour(*this, second, first);
     startPour(*this, second, empty);
@@ -29,12 +38,8 @@ class Races : public GameTest {
   /// A pour that sorts nothing, of the source's one unit on top into an empty tube.
   void startAPourThatDoesNotWin() {
     soak::writeShortLevels(*this, 7);
-    prepareLevel(*this, 7);
-    boot();
-    enterLevel(*this);
-    const Tubes tubes = shownTubes();
-    startPour(*this, int(std::ranges::find(tubes, game::Slots{1, 1, 1, 2}) - tubes.begin()),
-              int(std::ranges::find(tubes, game::Slots{}) - tubes.begin()));
+    const Tubes tubes = enter();
+    startPour(*this, holding(tubes, {1, 1, 1, 2}), holding(tubes, {}));
   }
 
   /// The last pour has landed its run of three units, which has come a long way: every tube is sorted, and the
@@ -44,17 +49,10 @@ class Races : public GameTest {
     level.data = {{{1, 1, 1, 2}}, {{2, 2, 2, 1}}, {}, {}, {{3, 3, 3, 3}}, {{4, 4, 4, 4}},
                   {{5, 5, 5, 5}}, {{6, 6, 6, 6}}};
     platform::writeFile(data / "Level_0_SN/Level_7.txt", game::levelFileText(level));
-    prepareLevel(*this, 7);
-    boot();
-    enterLevel(*this);
+    const Tubes tubes = enter();
+    const int first = holding(tubes, {1, 1, 1, 2}), second = holding(tubes, {2, 2, 2, 1});
+    const int empty1 = holding(tubes, {}), empty2 = holding(tubes, {}, empty1);
     const BoardView board = viewBoard();
-    const auto holding = [&](game::Slots slots, int after = -1) {
-      const auto found = std::find_if(board.tubes.begin() + after + 1, board.tubes.end(),
-                                      [&](const auto& tube) { return tube.slots == slots; });
-      return int(found - board.tubes.begin());
-    };
-    const int first = holding({1, 1, 1, 2}), second = holding({2, 2, 2, 1});
-    const int empty1 = holding({}), empty2 = holding({}, empty1);
     const auto away = [&](int tube) { return glm::distance(board.tubes[tube].position, board.tubes[second].position); };
     const int far = away(empty1) > away(empty2) ? empty1 : empty2;
     pour(*this, first, far);
@@ -123,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Races, LeavingASortedBoard,
                                          WayOff{"restartBtn", {}}, WayOff{"skipBtn", {"adClose"}},
                                          WayOff{"menuBtn", {"btnHouse", "BtnBack"}},
                                          WayOff{"btnSelectBG", {"Btn2D", "BtnCloseSelectBGPanel"}}),
-                         [](const auto& info) { return std::string(info.param.control); });
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace test

@@ -245,10 +245,7 @@ class RoomGiftTest : public RoomTest {
     EXPECT_EQ(progress(), RoomProgress(kAtFour, true, false)) << "as a start at level 4 leaves it";
     if (skip) {
       tap("skipBtn");
-      for (waitFor("adClose"); has("adClose"); run(1)) {
-        run(3.5);
-        tap("adClose");
-      }
+      test::watchAds(*this);
     } else {
       test::winLevel(*this);
     }

@@ -59,7 +59,6 @@ void beginWin(Scenario& game, const Brink& onBrink) {
 
 /// A win that fills the bar, and the bonus's chests opened: the claim pays it.
 void beginBonus(Scenario& game, const Brink& onBrink) {
-  if (game.isRunning()) WayOn(game).reachLevel();
   pourAllButTheEnd(game);
   PrefsUtils::Exp.set(99);
   // A level with a gift shows the win screen after it.

@@ -44,7 +44,7 @@ std::vector<std::size_t> displayOrder(std::span<const std::uint8_t> levels) {
   if (levels.empty()) return order;
   // From the highest level down to the lowest odd one, each stretch at that level or above turns round.
   const auto [lowest, highest] = std::ranges::minmax(levels);
-  for (int level = highest; level >= std::max(lowest | 1, 1); --level) {
+  for (int level = highest; level >= (lowest | 1); --level) {
     const auto below = [&](std::size_t index) { return levels[index] < level; };
     for (auto start = order.begin(); start != order.end();) {
       start = std::find_if_not(start, order.end(), below);

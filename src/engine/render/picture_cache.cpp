@@ -108,7 +108,7 @@ Bitmap shrunk(const Bitmap& source, int factor) {
 /// of whichever finishes first, which are the same either way, and one that has not begun when they are in leaves it.
 struct PictureCache::Making {
   std::function<Pixels()> make;
-  std::shared_ptr<std::atomic<std::size_t>> made;  ///< The cache's count.
+  std::atomic<std::size_t>* made;  ///< The cache's count, which outlasts its workers.
   std::mutex mutex;
   std::condition_variable done;
   std::optional<Pixels> pixels;
@@ -278,7 +278,7 @@ PictureCache::Job PictureCache::startJob(Workers& workers, const SpritePtr& spri
 PictureCache::Band PictureCache::startBand(Workers& workers, std::function<Pixels()> make, bool isLong) {
   const auto making = std::make_shared<Making>();
   making->make = std::move(make);
-  making->made = bandsMade_;
+  making->made = &bandsMade_;
   if (&workers == &now_) {
     workers.run([making] { making->makeUnlessFinished(); }, isLong);
   } else {

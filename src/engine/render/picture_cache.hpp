@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <functional>
-#include <future>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -67,7 +66,7 @@ class PictureCache {
   /// What the textures and the atlas take in the graphics driver, by their sizes.
   std::size_t heldBytes() const { return heldBytes_; }
   /// The bands and whole pictures that workers have rasterised so far, each time that one was made.
-  std::size_t bandsMade() const { return *bandsMade_; }
+  std::size_t bandsMade() const { return bandsMade_; }
 
  private:
   using Key = std::tuple<const void*, int, bool>;
@@ -135,7 +134,7 @@ class PictureCache {
   std::optional<unsigned> emptiedAt_;
   double seconds_ = 0, lastSweep_ = 0;
   std::size_t heldBytes_ = 0;
-  std::shared_ptr<std::atomic<std::size_t>> bandsMade_ = std::make_shared<std::atomic<std::size_t>>(0);
+  std::atomic<std::size_t> bandsMade_ = 0;
   float pixelsSpent_ = 0, pixelsPerFrame_ = 0;
   bool allSharp_ = false, tookUpLater_ = false;
   // Last, so that they are gone before what their work refers to. Those of later frames have threads of their own,

@@ -11,6 +11,11 @@ InputState& state() { return perWorld<InputState>(); }
 
 const Touch* primary() { return state().touches.empty() ? nullptr : &state().touches.front(); }
 
+/// Typed and pasted text alike, so that the field's limits and filter apply to both.
+void type(ui::TextField& field, std::string_view text) {
+  guarded([&] { field.setText(field.text() + std::string(text)); });
+}
+
 }  // namespace
 
 void InputState::beginFrame() {
@@ -88,10 +93,6 @@ bool InputState::take(const platform::KeyEvent& event) {
 bool InputState::take(const platform::TextEvent& event) {
   if (ui::TextField* field = ui::TextField::focused()) type(*field, event.text);
   return true;
-}
-
-void InputState::type(ui::TextField& field, std::string_view text) {
-  guarded([&] { field.setText(field.text() + std::string(text)); });
 }
 
 void InputState::releaseAll() {

@@ -2,15 +2,11 @@
 
 #include <deque>
 #include <set>
-#include <string_view>
 
 #include "engine/scene/input.hpp"
 #include "engine/ui/pointer_router.hpp"
 
 namespace engine {
-namespace ui {
-class TextField;
-}
 
 /// Turns the window's events into one frame's input, offering each to the widgets first.
 class InputState {
@@ -34,8 +30,6 @@ class InputState {
   bool take(const platform::WheelEvent& event);
   bool take(const platform::KeyEvent& event);
   bool take(const platform::TextEvent& event);
-  /// Typed and pasted text alike, so that the field's limits and filter apply to both.
-  static void type(ui::TextField& field, std::string_view text);
 
   ui::PointerRouter widgets_;
   bool widgetsActed_ = false;

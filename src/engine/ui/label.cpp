@@ -51,7 +51,7 @@ void Label::drawBlended(Painter& painter, const Mat4& world) const {
   // Only a line that runs on past the rectangle needs cutting off at its edges.
   const Color tint = painter.tint();
   const Rect clip = painter.clip();
-  if (showsEnd && textWidth() > room.width) painter.setSurroundings(tint, clip.clippedTo(boundsOf(room, world)));
+  if (showsEnd && fitted.width() > room.width) painter.setSurroundings(tint, clip.clippedTo(boundsOf(room, world)));
 
   const auto drawLayer = [&](Color ink, float drop, bool outline) {
     if (ink.a <= 0) return;

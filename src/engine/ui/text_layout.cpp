@@ -63,7 +63,6 @@ void cutShort(Line& line, float ems, bool bold) {
 void setFromTheLeft(Line& line) {
   line.end = line.width();
   line.endsLeftwards = line.glyphs.empty() ? line.level % 2 != 0 : line.glyphs.back().rightToLeft();
-  if (line.glyphs.empty()) line.end = 0;
   if (std::ranges::all_of(line.glyphs, [](const Glyph& glyph) { return glyph.level == 0; })) return;
 
   // Spaces that end a line go the paragraph's way.

@@ -201,6 +201,12 @@ struct Search {
   }
 };
 
+Search searched(std::vector<Data> level, std::size_t budget) {
+  Search search{std::move(level), budget};
+  search.from(-1, -1);
+  return search;
+}
+
 }  // namespace
 
 std::optional<StepPour> checkPourTo(const Slots& source, const Slots& target) {
@@ -214,15 +220,11 @@ std::vector<StepPour> getlistMoveAble(const std::vector<Data>& level, int p1, in
 }
 
 std::vector<StepPour> solve(std::vector<Data> level, std::size_t budget) {
-  Search search{std::move(level), budget};
-  search.from(-1, -1);
-  return search.path;
+  return searched(std::move(level), budget).path;
 }
 
 std::size_t positionsSearched(std::vector<Data> level, std::size_t budget) {
-  Search search{std::move(level), budget};
-  search.from(-1, -1);
-  return budget - search.nodesLeft;
+  return budget - searched(std::move(level), budget).nodesLeft;
 }
 
 bool TestLevelValid(const std::vector<Data>& level) {

@@ -100,10 +100,8 @@ LevelData unpouredLevel(int levelSeed, int numberTypeBall) {
     const std::vector<Unpour> unpours = unpoursOf(level.data);
     if (unpours.empty()) break;
     const auto [from, onto, count] = unpours[random.Next(static_cast<int>(unpours.size()))];
-    Slots &source = level.data[from]._items, &target = level.data[onto]._items;
-    for (int unit = 0; unit < count; ++unit) {
-      std::swap(source[filledLength(source) - 1], target[filledLength(target)]);
-    }
+    Slots& source = level.data[from]._items;
+    transfer({filledLength(source) - count, count, topColor(source)}, source, level.data[onto]._items);
   }
   ListUtils::ShuffleWithSeed(level.data, levelSeed);
   return level;

@@ -147,10 +147,6 @@ class LevelManager : public engine::Component {
 
   // The win.
   void CheckWin2(Tube& tub);
-  /// Whether a pour has yet to reach its win test.
-  bool poursUnderWay() const;
-  /// The level is won, or the daily run has ended.
-  bool runIsOver() const;
   /// Every control that leaves the board or builds it anew goes through here, so that a board that the player has
   /// sorted is never thrown away: `leave` runs once the pours on their way have reached their win test, and is dropped
   /// if they end the run, whose screens then take over, or if a screen has opened over the board meanwhile. The board
@@ -198,6 +194,10 @@ class LevelManager : public engine::Component {
   void setUndosLeft(int count);
 
   bool allTubesSorted();
+  /// Whether a pour has yet to reach its win test.
+  bool poursUnderWay() const;
+  /// The level is won, or the daily run has ended.
+  bool runIsOver() const;
   void leaveOnceSettled();
   engine::Routine IEShowWinBonus();
   engine::Routine IEBreakAndDance();

@@ -49,7 +49,6 @@ bool LevelManager::runIsOver() const { return GameManager::Instance->IsWin || da
 void LevelManager::leaveBoard(engine::Action leave) {
   leaving_ = nullptr;
   if (!poursUnderWay()) return leave();
-  // A run that the pours end keeps its screens, and a screen that opens over the board meanwhile keeps the board.
   leaving_ = owned([this, leave = std::move(leave), wasOver = runIsOver(), wasHeld = GameManager::Instance->IsWait] {
     const bool ended = runIsOver() && !wasOver, held = GameManager::Instance->IsWait && !wasHeld;
     if (!ended && !held) leave();
@@ -72,7 +71,7 @@ bool LevelManager::allTubesSorted() {
 void LevelManager::AddPoints() {
   PointThisLevel = std::max(0, moveBase - PrefsUtils::MoveCount()) * moveBase;
   for (const auto& tube : tubes) {
-    if (tube->iscomplete && tube->completedByPour()) PointThisLevel += tube->currentPoint;
+    if (tube->earnsPoints()) PointThisLevel += tube->currentPoint;
   }
 }
 

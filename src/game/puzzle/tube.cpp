@@ -119,7 +119,7 @@ void Tube::SetPointText(engine::Color color, int points) {
 
 void Tube::countPoints() {
   // An undo that reopens it keeps them counted: completing it again earns nothing more.
-  if (!PrefsUtils::IsPlayDailyLevel() || !completedByPour_ || std::exchange(pointsCounted_, true)) return;
+  if (!PrefsUtils::IsPlayDailyLevel() || !earnsPoints() || std::exchange(pointsCounted_, true)) return;
   const int before = PrefsUtils::Timers();
   PrefsUtils::Timers.set(before + currentPoint);
   const auto showTotal = [daily = LevelManager::Instance->dailyLevel](float total) {

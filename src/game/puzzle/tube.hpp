@@ -101,8 +101,8 @@ class Tube : public engine::Component {
   void countColor4WillFill();
 
   /// Both mark a sorted tube complete. `isCom` tells whether it is, `CheckComplete` whether it has just become so.
-  /// In the daily level its points join the daily total the first time that either finds it complete, if a pour
-  /// completed it: one that was sorted when the level began earns none.
+  /// In the daily level its points join the daily total the first time that either finds it complete, if it
+  /// `earnsPoints`.
   bool isCom();
   bool CheckComplete();
   void ShowFxComplete();
@@ -110,7 +110,8 @@ class Tube : public engine::Component {
   void SetPointText(engine::Color color, int points);
   /// An undo has taken away a unit that completed it.
   void reopen();
-  bool completedByPour() const { return completedByPour_; }
+  /// Complete, and by a pour: one that was sorted when the level began earns none.
+  bool earnsPoints() const { return iscomplete && completedByPour_; }
 
   void Init(bool col);
   /// Lets the liquid follow the slots, in the time that `len` units take to pour.

@@ -9,10 +9,10 @@
 namespace game {
 
 class BgTick;
+class ChestPanelController;
 class ClosePopup;
 class DailyLevel;
 class InfoChestUI;
-class ChestPanelController;
 class MenuUI;
 class RateUI;
 class ShopUI;

@@ -103,9 +103,7 @@ void Window::System::awaitDriver() {
 Window::Window(Kind kind, std::optional<WindowSize> size) : Window(std::make_unique<System>(kind), size) {}
 
 Window::Window(std::unique_ptr<System> system, std::optional<WindowSize> size)
-    : system_(std::move(system)),
-      window_(nullptr, SDL_DestroyWindow),
-      context_(nullptr, SDL_GL_DeleteContext) {
+    : system_(std::move(system)), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
   system_->awaitDriver();
   const Kind kind = system_->kind_;
   const auto [width, height] = system_->sizeFor(size);

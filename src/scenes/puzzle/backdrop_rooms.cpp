@@ -31,6 +31,11 @@ void halo(MeshBuilder& model, Vec3 position, float radius, Color color, float st
   model.disc(radius, withAlpha(color, strength), withAlpha(color, 0), 14).additive().turned(-90, 0, 0).at(position);
 }
 
+/// A rod up from a hook this high, far enough into the ceiling to reach it from wherever the hook goes.
+void hookRod(MeshBuilder& model, float hookHeight, Color color) {
+  model.rod(Vec3(0), {0, kCeiling + 8 - hookHeight, 0}, 0.03f, color, 4);
+}
+
 /// The walls and the ceiling, divided finely enough for the lamps to leave pools of light.
 void shell(MeshBuilder& model, Color wall) {
   const float depth = kBack - kFront, height = kCeiling - kFloor;
@@ -110,7 +115,7 @@ float swayAt(float depth) { return depth * std::sin(glm::radians(kRoomSwayDegree
 /// keeps what hangs from it clear of what shows over the room. What hangs is the hook's child `name`, about the hook.
 Object& addHook(Object& room, std::string name, Vec3 position, const MeshBuilder& hanging, HangClear::Hanging clear) {
   MeshBuilder rod;
-  rod.rod(Vec3(0), {0, kCeiling + 8 - position.y, 0}, 0.03f, rgb(0x1a1024), 4);
+  hookRod(rod, position.y, rgb(0x1a1024));
   Object& hook = engine::addModel(room, name + "Hook", rod.build(), position).object();
   engine::addModel(hook, std::move(name), hanging.build());
   clear.drift = swayAt(std::abs(position.z) + clear.depth);
@@ -274,7 +279,7 @@ Object& addDanceHall(Object& parent) {
   const Vec3 ball{0, 7.6f, 5};
   const Vec3 top = ball + engine::kUp;
   MeshBuilder cord;
-  cord.rod(Vec3(0), {0, kCeiling + 8 - top.y, 0}, 0.03f, rgb(0x8f86c8), 4);
+  hookRod(cord, top.y, rgb(0x8f86c8));
   halo(cord, {0, -1, 1.1f}, 3, rgb(0xa890ff));
   Object& hook = finish(room, "BallHook", cord);
   hook.localPosition = top;

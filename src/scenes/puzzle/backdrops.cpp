@@ -164,6 +164,16 @@ void addMotes(Object& parent, engine::Color color, int order) {
   parent.addChild("Motes").add<engine::ParticleSystem>(motes).sortingOrder = order;
 }
 
+/// A layer of a picture, at `position` in its parent, swaying.
+engine::SpriteRenderer& addLayer(Object& parent, const Cutout& cutout, Vec3 position, int order) {
+  auto& layer = engine::addSprite(parent, cutout.sprite, backdropPath(cutout.sprite), position);
+  layer.pivot = cutout.pivot;
+  layer.sortingOrder = order;
+  layer.object().localScale = {cutout.scale, std::abs(cutout.scale), 1};
+  layer.object().add<Sway>(cutout.drift, Vec3(0, 0, cutout.swing), 2.f * order);
+  return layer;
+}
+
 /// A string of lights on a hook of its own, which keeps it clear of what shows over it. It runs on past the picture
 /// on either side, which shows once it shrinks to fit a wide screen.
 void addString(Object& root, const Cutout& cutout, int order) {
@@ -190,12 +200,7 @@ void addString(Object& root, const Cutout& cutout, int order) {
 /// A lamp or a light in the sky on a hook of its own, which keeps it clear of what shows over it.
 void addLight(Object& root, const Cutout& cutout, int order) {
   Object& hook = root.addChild("Hook", Vec3(cutout.position, 0));
-  auto& light = engine::addSprite(hook, cutout.sprite, backdropPath(cutout.sprite), Vec3(0));
-  light.pivot = cutout.pivot;
-  light.sortingOrder = order;
-  light.object().localScale = {cutout.scale, std::abs(cutout.scale), 1};
-  light.object().add<Sway>(cutout.drift, Vec3(0, 0, cutout.swing), 2.f * order);
-  const engine::Rect rect = light.rect();
+  const engine::Rect rect = addLayer(hook, cutout, Vec3(0), order).rect();
   const float size = std::abs(cutout.scale);
   const Vec2 low = (rect.low() + rect.size() * cutout.solid.low()) * size,
              high = (rect.low() + rect.size() * cutout.solid.high()) * size;
@@ -214,17 +219,11 @@ Object& addDiorama(Object& view, const Diorama& diorama) {
   for (const Cutout& cutout : diorama.cutouts) {
     if (cutout.tiedAt > 0) {
       addString(root, cutout, ++order);
-      continue;
-    }
-    if (!cutout.solid.empty()) {
+    } else if (!cutout.solid.empty()) {
       addLight(root, cutout, ++order);
-      continue;
+    } else {
+      addLayer(root, cutout, Vec3(cutout.position, 0), ++order);
     }
-    auto& layer = engine::addSprite(root, cutout.sprite, backdropPath(cutout.sprite), Vec3(cutout.position, 0));
-    layer.pivot = cutout.pivot;
-    layer.sortingOrder = ++order;
-    layer.object().localScale = {cutout.scale, std::abs(cutout.scale), 1};
-    layer.object().add<Sway>(cutout.drift, Vec3(0, 0, cutout.swing), 2.f * order);
   }
   addMotes(root, diorama.motes, ++order);
   return root;

@@ -10,6 +10,8 @@
 
 namespace zuvizi::sdk {
 
+using ad_clock::nowMinutes;
+using ad_clock::nowSeconds;
 using rule_text::saturated;
 
 namespace {
@@ -25,15 +27,12 @@ constexpr float kExpiryCheckSeconds = 5;
 constexpr int kOnlineClockTries = 4;
 constexpr float kOnlineClockRetrySeconds = 60;
 
-std::int64_t localSecond() { return ad_clock::nowSeconds(); }
-std::int64_t localMinute() { return ad_clock::nowMinutes(); }
-
 /// Gives the online minute.
 int takeOnlineClock(std::int64_t millis) {
   const int minute = saturated(millis / 60000);
   if (SDKManager* shell = SDKManager::Instance.get()) {
     shell->timeOnline = minute;
-    shell->timeWhenGetOnline = saturated(localMinute());
+    shell->timeWhenGetOnline = saturated(nowMinutes());
   }
   return minute;
 }
@@ -59,7 +58,7 @@ void AdsHelper::setRemoveAds(int flag, int hours, int startSeconds) {
   if (hours > 0) {
     flag = kTimedBit;
     kTimedHours.set(hours);
-    kTimedStartSeconds.set(startSeconds < 10000 ? saturated(localSecond()) : startSeconds);
+    kTimedStartSeconds.set(startSeconds < 10000 ? saturated(nowSeconds()) : startSeconds);
     if (ads) {
       ads->flagTimeRmAd = kTimedStartSeconds();
       ads->timeRmAd = saturated(hours * 3600LL);
@@ -80,7 +79,7 @@ void AdsHelper::onFrame() {
   time4CheckTimeRm += engine::Time::delta();
   if (time4CheckTimeRm < kExpiryCheckSeconds) return;
   time4CheckTimeRm = 0;
-  const std::int64_t sinceStart = ad_clock::sinceMark(kTimedStartSeconds, localSecond());
+  const std::int64_t sinceStart = ad_clock::sinceMark(kTimedStartSeconds, nowSeconds());
   flagTimeRmAd = kTimedStartSeconds();
   if (sinceStart >= timeRmAd) ResetAdsTime();
 }
@@ -119,16 +118,16 @@ bool AdsHelper::isRemoveAdsInterval() const {
   const SDKManager* shell = SDKManager::Instance.get();
   if (!shell || cfStatusRemoveAdsInterval != 1) return false;
   return OnlineInterval{kIntervalBegin(), kIntervalMinutes(), shell->timeOnline, shell->timeWhenGetOnline}.runsAt(
-      localMinute());
+      nowMinutes());
 }
 
 void AdsHelper::settleStoredStarts() {
-  ad_clock::sinceMark(kNoAdsStartMinute, localMinute());
-  ad_clock::sinceMark(kTimedStartSeconds, localSecond());
+  ad_clock::sinceMark(kNoAdsStartMinute, nowMinutes());
+  ad_clock::sinceMark(kTimedStartSeconds, nowSeconds());
 }
 
-void AdsHelper::setStartTimeNoAds() { kNoAdsStartMinute.set(saturated(localMinute())); }
-bool AdsHelper::isNoAdsTime() const { return ad_clock::sinceMark(kNoAdsStartMinute, localMinute()) <= kNoAdsMinutes; }
+void AdsHelper::setStartTimeNoAds() { kNoAdsStartMinute.set(saturated(nowMinutes())); }
+bool AdsHelper::isNoAdsTime() const { return ad_clock::sinceMark(kNoAdsStartMinute, nowMinutes()) <= kNoAdsMinutes; }
 
 bool AdsHelper::isDisableAds(int format) const {
   return format >= kBanners && format <= kRewarded && !(currConfig.maskAdsStatus & 1 << format);

@@ -295,7 +295,6 @@ TEST_F(AdmobCollapsible, UnderRuleTwoANormalBannerFollowsTheFoldOrTheTimer) {
     begin(2);
     folded ? void(tap("adCollapse")) : run(15);
     run(1);
-    for (const Call& call : calls("AdsAdmobMy")) fmt::print("{} {} {}\n", call.t, call.method, call.args.dump());
     const Json shown = argumentsOf("AdsAdmobMy", "showBanner");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0][1], static_cast<int>(AD_BANNER_POS::BOTTOM));

@@ -14,10 +14,13 @@ namespace {
 constexpr std::size_t kLoggedTextLength = 40;
 constexpr std::string_view kBlanks = " \t\r\n";
 
-/// The finite number that a text spells in decimal, in full and with nothing else but blanks around it.
+/// The finite number that a text spells in decimal, with or without a sign, in full and with nothing else but blanks
+/// around it.
 std::optional<double> numberIn(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
   text.remove_suffix(text.size() - (text.find_last_not_of(kBlanks) + 1));
+  // A sign for plus, which some tools write and the parser below does not take, stands before the digits alone.
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
   const char* const end = text.data() + text.size();
   double number = 0;
@@ -69,12 +72,21 @@ std::string describe(const Preferences::Value& stored) {
 
 }  // namespace
 
-template <class T>
-T Preferences::unreadable(std::string_view key, const Value& stored, T fallback) const {
+void Preferences::report(std::string_view key, const Value& stored, std::string_view what) const {
   if (reported_.emplace(key).second) {
     log(LogLevel::Warning, "the stored value of \"" + std::string(key) + "\" (" + describe(stored) +
-                               ") cannot be read as this key's value, and reads as its default until it is written");
+                               ") cannot be read as " + std::string(what) +
+                               ", and reads as its default until it is written");
   }
+}
+
+void Preferences::reportUnreadable(std::string_view key, std::string_view what) const {
+  if (const Value* stored = find(key)) report(key, *stored, what);
+}
+
+template <class T>
+T Preferences::unreadable(std::string_view key, const Value& stored, T fallback) const {
+  report(key, stored, "this key's value");
   return fallback;
 }
 

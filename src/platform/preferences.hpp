@@ -35,9 +35,14 @@ class Preferences {
   void setFloat(std::string_view key, float value) { set(key, double{value}); }
   void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
+  /// For a key whose text holds a structure: what it holds cannot be read as `what` ("a daily result"), and the caller
+  /// takes it for its default until it is written. Told to the log once for each key, as for a number.
+  void reportUnreadable(std::string_view key, std::string_view what) const;
+
  private:
   template <class T>
   T unreadable(std::string_view key, const Value& stored, T fallback) const;
+  void report(std::string_view key, const Value& stored, std::string_view what) const;
 
   /// Some keys are read in every frame, so each is reported once.
   mutable std::set<std::string, std::less<>> reported_;

@@ -255,6 +255,57 @@ TEST_F(Daily, AResultThatWaitsIntoTheNextDayIsNotSentForIt) {
   EXPECT_TRUE(log.contains("The daily result of an earlier day is not sent"));
 }
 
+// Won at 00:20 and kept offline, then the clock goes back an hour, over midnight: the day is not over.
+TEST_F(Daily, AResultKeptOfflineIsStillSentWhenTheClockGoesBackOverMidnight) {
+  options.startMillis = platform::DateTime{2027, 3, 2, 0, 20}.toMillis();
+  enter("Robin");
+  setOnline(false);
+  win();
+  const int best = LevelManager::Instance->PointThisLevel;
+  watchRanking();
+  clock().jump(-3600);
+  setOnline(true);
+  run(40);
+  EXPECT_THAT(submissions(), ElementsAre(testing::EndsWith("&point=" + std::to_string(best))));
+  EXPECT_FALSE(log.contains("The daily result of an earlier day is not sent"));
+}
+
+// What another version or a tool left there is told once, left as it is, and costs nothing more: the next win's
+// result and the next approved name take its place.
+TEST_F(Daily, AStoredResultOrListOfNamesThatCannotBeReadIsToldOnceAndGivesWayToWhatComesNext) {
+  const std::string huge = "{\"day\":\"" + std::string(10 << 20, '7') + "\"}";
+  const std::vector<std::string> unreadable = {"{", R"([1,2])", R"({"day":"today","point":5,"query":"q"})", huge};
+  setSetting("ads", "nofill");
+  for (const std::string& held : unreadable) {
+    if (&held != &unreadable.front()) stop();
+    setPref("DailyResultToSend", held);
+    setPref("ApprovedNames", std::string("{\"Robin\":1}"));
+    if (&held == &unreadable.front()) {
+      enter();
+    } else {
+      setPref(PrefsUtils::IsEnterName.key, 1);
+      boot();
+      enterLevel(*this);
+      openDaily(*this);
+    }
+    run(5);
+    const std::string shown = held.substr(0, 12);
+    EXPECT_EQ(log.count("\"DailyResultToSend\" ('" + shown), 1) << shown;
+    EXPECT_EQ(std::get<std::string>(*prefs().find("DailyResultToSend")), held) << "left as it was";
+    submitName("Robin");
+    waitFor("buttonShowRank");
+    EXPECT_EQ(log.count("\"ApprovedNames\" ('{\"Robin\":1}')"), 1);
+    EXPECT_EQ(prefs().getString("ApprovedNames"), R"(["Robin"])");
+    const std::size_t before = submissions().size();
+    win();
+    watchRanking();
+    EXPECT_EQ(submissions().size(), before + 1) << shown;
+    EXPECT_EQ(prefs().getString("DailyResultToSend"), "") << "sent and confirmed";
+    EXPECT_EQ(log.count("\"DailyResultToSend\" ('" + shown), 1) << shown;
+    log.clear();
+  }
+}
+
 TEST_F(Daily, ANameCountsOnlyOnceTheServerHasAcceptedThatVeryTry) {
   serve(replyWith(leaderboardPage(10, 9000, 100)));
   setPref("PlayerName", std::string("P3"));  // Refused in an earlier run.

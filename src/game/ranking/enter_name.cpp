@@ -21,9 +21,14 @@ constexpr float kWheelDegreesPerFrame = 5;
 /// the panel: the server keeps them, so they must be the player's when asked for again.
 constexpr engine::Stored<std::string> kApprovedNames{"ApprovedNames"};
 
+/// None when what is stored is no list, which is told once, and gives way to the list that the next approval writes.
 platform::Json approvedNames() {
-  platform::Json names = platform::parseJson(kApprovedNames());
-  return names.is_array() ? names : platform::Json::array();
+  const std::string text = kApprovedNames();
+  if (text.empty()) return platform::Json::array();
+  platform::Json names = platform::parseJson(text);
+  if (names.is_array()) return names;
+  engine::prefs().reportUnreadable(kApprovedNames.key, "a list of names");
+  return platform::Json::array();
 }
 
 bool wasApproved(const std::string& name) { return std::ranges::count(approvedNames(), platform::Json(name)) > 0; }

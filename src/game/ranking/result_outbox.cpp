@@ -26,12 +26,19 @@ struct Unconfirmed {
 /// Days since 1970 on the device's calendar, whose dates the daily level follows.
 std::int64_t today() { return engine::host().clock.localMillis() / kMillisPerDay; }
 
-std::optional<Unconfirmed> stored() {
-  const platform::Json record = platform::parseJson(kUnconfirmed());
-  if (!record.is_object()) return std::nullopt;
-  const auto day = record.find("day"), point = record.find("point"), query = record.find("query");
+/// Nothing when no result waits. What cannot be read as one is told once and left alone, and `unreadable` is set, so
+/// that it is not read again until the outbox writes the key itself.
+std::optional<Unconfirmed> stored(bool& unreadable) {
+  if (unreadable) return std::nullopt;
+  const std::string text = kUnconfirmed();
+  if (text.empty()) return std::nullopt;
+  const platform::Json record = platform::parseJson(text);
+  const auto member = [&](const char* name) { return record.is_object() ? record.find(name) : record.end(); };
+  const auto day = member("day"), point = member("point"), query = member("query");
   if (day == record.end() || !day->is_number_integer() || point == record.end() || !point->is_number_integer() ||
       query == record.end() || !query->is_string() || query->get<std::string>().empty()) {
+    engine::prefs().reportUnreadable(kUnconfirmed.key, "a daily result");
+    unreadable = true;
     return std::nullopt;
   }
   return Unconfirmed{day->get<std::int64_t>(), point->get<int>(), query->get<std::string>()};
@@ -49,10 +56,11 @@ void ResultOutbox::onStart() {
 }
 
 void ResultOutbox::keep(const Myapi::Info& result) {
-  if (const auto earlier = stored(); earlier && earlier->day == today() && earlier->point >= result.point) {
+  if (const auto earlier = stored(unreadable_); earlier && earlier->day >= today() && earlier->point >= result.point) {
     return sendIfDue();
   }
   store({today(), result.point, Myapi::PushPlayerInfo::queryOf(result)});
+  unreadable_ = false;
   retryAt_ = 0;
   retryWait_ = kFirstRetrySeconds;
   sendIfDue();
@@ -66,9 +74,10 @@ engine::Routine ResultOutbox::watch() {
 }
 
 void ResultOutbox::sendIfDue() {
-  const auto result = stored();
+  const auto result = stored(unreadable_);
   if (!result || out_.contains(result->query)) return;
-  if (result->day != today()) {
+  // A day ahead of the device's calendar is the day that it was before its clock went back, and not over.
+  if (result->day < today()) {
     engine::log("The daily result of an earlier day is not sent");
     return kUnconfirmed.set("");
   }
@@ -87,7 +96,7 @@ void ResultOutbox::send(const std::string& query) {
     }
     retryWait_ = kFirstRetrySeconds;
     // A better result of the day may have come in the meantime, and waits for its own answer.
-    if (const auto result = stored(); result && result->query == query) kUnconfirmed.set("");
+    if (const auto result = stored(unreadable_); result && result->query == query) kUnconfirmed.set("");
   };
   Myapi::PushPlayerInfo::Instance().check(query, owned(hear));
 }

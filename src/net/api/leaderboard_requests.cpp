@@ -18,9 +18,17 @@ std::string endpoint(const std::string& nameAndQuery) {
   return platform::kLeaderboardBackend.address(engine::host().settings) + "/api/" + nameAndQuery;
 }
 
+constexpr std::size_t kInstallMarkLength = 32;
+
+/// A mark as `installMark` makes it: lower-case hexadecimal digits, 32 of them.
+bool isInstallMark(std::string_view mark) {
+  return mark.size() == kInstallMarkLength && mark.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// A stored mark of another form than the one made here was not made by this game, and is made afresh.
 std::string installMark() {
   std::string mark = kInstallMark();
-  if (mark.empty()) {
+  if (!isInstallMark(mark)) {
     // Two installs could share the mark only by sharing both their seed and the moment.
     engine::RandomStream draws(engine::Random::stream().next() ^
                                static_cast<std::uint64_t>(engine::host().clock.utcMillis()));
@@ -37,7 +45,7 @@ void GetPlayerInfo::check(int page, Callback callBack) {
 }
 
 void PlayerLogin::checkLogin(const std::string& name, Callback callBack) {
-  ask(endpoint("login?name=" + percentEncode(name) + "&install=" + installMark()), std::move(callBack));
+  ask(endpoint("login?name=" + percentEncode(name) + "&install=" + percentEncode(installMark())), std::move(callBack));
 }
 
 std::string PushPlayerInfo::queryOf(const Info& result) {

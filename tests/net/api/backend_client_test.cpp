@@ -167,6 +167,34 @@ TEST_F(WebClientThreads, ACallerThatFailsOnItsRecordHearsOfTheFailure) {
   EXPECT_THAT(answers, ElementsAre("record", "none"));
 }
 
+// The mark of the install is a value of the query like any other, and one that the game did not make is made afresh:
+// it could end every login before it was sent, or add a parameter of its own.
+TEST_F(WebClientThreads, AStoredInstallMarkOfAnotherFormIsMadeAfreshAndEveryMarkIsEncoded) {
+  constexpr std::string_view kKey = "mem_leaderboard_install", kGood = "0123456789abcdef0123456789abcdef";
+  const auto installSent = [&] {
+    PlayerLogin::Instance().checkLogin("ann", nullptr);
+    run(0.3);
+    if (server.requests().empty()) return std::string("no request");
+    const std::string target = server.requests().back().target;
+    return target.substr(target.find("&install=") + 9);
+  };
+  prefs.setString(kKey, kGood);
+  EXPECT_EQ(installSent(), kGood) << "a mark of its own form is kept";
+  const std::vector<std::string> bads = {"a b",
+                                         "x&name=Eve",
+                                         "line\nbreak",
+                                         std::string(1 << 20, 'a'),
+                                         "0123456789abcde",
+                                         "0123456789ABCDEF0123456789ABCDEF"};
+  for (const std::string& bad : bads) {
+    prefs.setString(kKey, bad);
+    const std::string sent = installSent();
+    EXPECT_EQ(sent.size(), kGood.size()) << bad.substr(0, 12);
+    EXPECT_EQ(sent.find_first_not_of("0123456789abcdef"), std::string::npos) << sent.substr(0, 40);
+    EXPECT_EQ(prefs.getString(kKey), sent) << "the new mark is kept";
+  }
+}
+
 class InProcessLeaderboard : public test::WorldTest {
  protected:
   static constexpr std::string_view kInstallMark = "mem_leaderboard_install";

@@ -55,7 +55,8 @@ TEST_F(Store, KeepsValuesTypesAndRemovals) {
 TEST_F(Store, AValueIsReadForTheNumberThatItHoldsWhateverItsForm) {
   runSql(
       "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES ('int', 25), ('whole real', 25.0), "
-      "('text', '25'), ('padded', ' 25 '), ('negative', '-500'), ('exponent', '1e3'), ('huge', 3000000000), "
+      "('text', '25'), ('padded', ' 25 '), ('negative', '-500'), ('plus', '+5000'), ('plus padded', ' +25'), ('plus "
+      "twice', '++5'), ('plus minus', '+-5'), ('plus alone', '+'), ('exponent', '1e3'), ('huge', 3000000000), "
       "('huge text', '99999999999999999999'), ('low', -3000000000), ('real', 1e300), ('fraction', 2.5), "
       "('fraction text', '2.5'), ('word', 'gold'), ('inf', 'inf'), ('empty', ''), ('blob', x'00'), ('null', NULL), "
       "(NULL, 1)");
@@ -71,6 +72,11 @@ TEST_F(Store, AValueIsReadForTheNumberThatItHoldsWhateverItsForm) {
                {"text", 25, 25, "25"},
                {"padded", 25, 25, " 25 "},
                {"negative", -500, -500, "-500"},
+               {"plus", 5000, 5000, "+5000"},
+               {"plus padded", 25, 25, " +25"},
+               {"plus twice", 9, 9, "++5"},
+               {"plus minus", 9, 9, "+-5"},
+               {"plus alone", 9, 9, "+"},
                {"exponent", 1000, 1000, "1e3"},
                {"huge", kMost, 3e9f, "3000000000"},
                {"huge text", kMost, 1e20f, "99999999999999999999"},
@@ -92,7 +98,7 @@ TEST_F(Store, AValueIsReadForTheNumberThatItHoldsWhateverItsForm) {
     }
   }
   // What means no value of its key is told once, with what it holds.
-  EXPECT_EQ(log.count("cannot be read"), 5);
+  EXPECT_EQ(log.count("cannot be read"), 8);
   for (const char* held : {"\"fraction\" (2.5)", "\"fraction text\" ('2.5')", "\"word\" ('gold')", "\"empty\" ('')"})
     EXPECT_EQ(log.count(held), 1) << held;
   EXPECT_EQ(log.count("no number and no text"), 2);

@@ -1,5 +1,6 @@
 #include "engine/engine.hpp"
 #include "play/game_test.hpp"
+#include "play/puzzle_player.hpp"
 #include "sdk/ads/core/ads_helper.hpp"
 #include "sdk/analytics/log_event_api.hpp"
 #include "sdk/shell/sdk_manager.hpp"
@@ -193,6 +194,40 @@ TEST_F(Boot, WithNothingLoadedEachOpenAdTypeEndsItsWaitInItsOwnWay) {
     EXPECT_EQ(engine::Time::scale(), 1);
   }
 }
+
+struct FirstOpenAd {
+  const char* name;
+  int type;
+  int lowFloorFirst;  ///< "cf_open_newlogic"
+};
+
+void PrintTo(const FirstOpenAd& ad, std::ostream* out) { *out << ad.name; }
+
+class FirstOpenAdOfALaterStart : public Boot, public testing::WithParamInterface<FirstOpenAd> {};
+
+// Whichever way it comes, the first app-open ad keeps the resume ad out while it is up, and only then.
+TEST_P(FirstOpenAdOfALaterStart, ATripAwayDuringItBringsNoSecondCard) {
+  prepareLevel(*this, 7);
+  setPref("cf_open_newlogic", GetParam().lowFloorFirst);
+  startWithOpenAd(GetParam().type, AdsMode::Fill);
+  waitAndTap("adClose", 25);
+  run(2);
+  stop();
+  start();
+  waitFor("adClose", 25);
+  goAway();
+  tap("adClose");
+  run(2);
+  EXPECT_FALSE(has("adClose"));
+  goAway();
+  EXPECT_TRUE(has("adClose")) << "the ad kept its place after it closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boot, FirstOpenAdOfALaterStart,
+                         testing::Values(FirstOpenAd{"LowFloor", 1, 1}, FirstOpenAd{"Waterfall", 1, 0},
+                                         FirstOpenAd{"LowFloorElsePlugin", 3, 1}, FirstOpenAd{"Plugin", 0, 1},
+                                         FirstOpenAd{"PluginElseInterstitial", 2, 1}, FirstOpenAd{"PluginOnly", 4, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Boot, APromotedGameStandsInTheRoomAndOnTheMenu) {
   const test::Json game = {{"pkg", "com.darts"}, {"name", "Darts"},

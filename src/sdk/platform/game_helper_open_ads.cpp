@@ -66,8 +66,7 @@ bool GameHelper::showAppOpenAdFirst() {
 bool GameHelper::showFirstOpenInterstitial() {
   AdsHelper& ads = *AdsHelper::Instance;
   const bool lowFloorFirst = ads.isNewlogFirtOpen == 1 && ads.adsAdmobMyLower;
-  if (lowFloorFirst && ads.adsAdmobMyLower->showFull(AdsBase::PLFullSplash, false, 0, resumeGameAtEnd(false)))
-    return true;
+  if (lowFloorFirst && ads.showFullOf(*ads.adsAdmobMyLower, AdsBase::PLFullSplash, resumeGameAtEnd(false))) return true;
   return ads.showFull(AdsBase::PLFullSplash, kAnyLevel, 0, 0, false, false, resumeGameAtEnd(true), false, false);
 }
 

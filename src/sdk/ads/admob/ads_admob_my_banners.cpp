@@ -127,6 +127,7 @@ bool AdsAdmobMy::showRectBanner(const std::string& placement, int pos, float wid
 // before its ad.
 bool AdsAdmobMy::presentBanner(AdFormat format, AdPlacementBanner& record, int pos, const AdCallBack& cb) {
   record.isShow = true;
+  record.shownFor = record.getPlacement;
   record.posBanner = pos;
   requestBannerShow(format, record);
   const auto rung = std::ranges::find(record.adECPM.list, true, &AdECPMItem::isLoaded);
@@ -268,8 +269,9 @@ void AdsAdmobMy::giveUpBanner(AdFormat format, AdPlacementBanner& record) {
 
   const bool wanted = record.isShow;  // Hiding clears it.
   advhelper->hideBannerCollapse(false);
-  // The facade knows whether the game still waits for this banner, and which normal banner it named to replace it.
-  if (wanted) advhelper->onBannerCollapseFail(record.getPlacement);
+  // The facade knows whether the game still waits for this banner, and which normal banner it named to replace it. A
+  // preload since the show may have served the record under another name.
+  if (wanted) advhelper->onBannerCollapseFail(record.shownFor);
 }
 
 void AdsAdmobMy::onCollapsibleOpened() {

@@ -57,6 +57,9 @@ struct AdPlacementBase : engine::Tracked {
 struct AdPlacementBanner : AdPlacementBase {
   bool isShow = false;      ///< The game wants it.
   bool isRealShow = false;  ///< It is on the screen.
+  /// The name that its last show was asked for. Unlike `getPlacement`, a load under another name leaves it, so that
+  /// what befalls the record is told of the request that it serves.
+  std::string shownFor;
   int posBanner = 0;
   std::shared_ptr<void> banner;  ///< The network's view, if it hands one out.
 };

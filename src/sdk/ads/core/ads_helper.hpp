@@ -50,15 +50,16 @@ class AdsHelper : public engine::Component {
   // What the shell and the adapters read of the requests under way.
   /// The full-screen requests whose ads are on the screen, each once (`FullScreenAds` keeps them), and never below 0,
   /// since `setIsAdsShowing` with false floors it there. A request takes its place when a network takes its first ad
-  /// (`whenShowFullOk` for an interstitial, `offerGift` for a rewarded ad): up by one. A second ad keeps the first
-  /// one's place, so that a pair counts once, or takes one anew, up by one, when the first one's was given up before
-  /// (`showFull2Circle`). A request gives its place up, down by one, when its last open ad ends (`finishOneAd`), when a
-  /// forced close fails it as the last request shown (`failLastShow`), and when a request finds the count above 0 more
-  /// than 30 s after the last ad began and writes off every ad on the screen (`isAnotherAdShowing`); a place given up
-  /// is given up once, so an ad written off or failed takes nothing off when it ends. The walks of `showFull` and
-  /// `showGift` take one off as they begin, which finds 0 there; the facade's creation sets 0. While it is above 0 no
-  /// full-screen or app-open ad opens. It is 0 or 1, but for a second ad that opens after its first, once that one's
-  /// place was given up, over another request's ad: then both count.
+  /// (`whenShowFullOk` for an interstitial, `offerGift` for a rewarded ad, `showFullOf` for one asked of an adapter
+  /// directly): up by one. A second ad keeps the first one's place, so that a pair counts once, or takes one anew, up
+  /// by one, when the first one's was given up before (`showFull2Circle`). A request gives its place up, down by one,
+  /// when its last open ad ends (`finishOneAd`, or in `showFullOf`), when a forced close fails it as the last request
+  /// shown (`failLastShow`), and when a request finds the count above 0 more than 30 s after the last ad began and
+  /// writes off every ad on the screen (`isAnotherAdShowing`); a place given up is given up once, so an ad written off
+  /// or failed takes nothing off when it ends. The walks of `showFull` and `showGift` take one off as they begin, which
+  /// finds 0 there; the facade's creation sets 0. While it is above 0 no full-screen or app-open ad opens. It is 0 or
+  /// 1, but for a second ad that opens after its first, once that one's place was given up, over another request's ad:
+  /// then both count.
   int count4AdShowing = 0;
   bool isShowFulled = false;  ///< An interstitial has been shown in this run.
   int levelCurr4Full = 0, levelCurr4Gift = 0, level4ApplovinFull = 0, level4ApplovinGift = 0;
@@ -101,6 +102,9 @@ class AdsHelper : public engine::Component {
   /// After true, `cb` hears exactly one state for which `endsShow` holds. After false it hears nothing.
   bool showFull(const std::string& placement, int level, int typeShowImg, int typeShowOnPlaying, bool isShowLoad,
                 bool ischecknumover, AdCallBack cb, bool isCheckDeltaTime = true, bool isAllowShow2 = true);
+  /// The interstitial of `adapter` at once, past the gates, the waterfall and the counts, as the first app-open ad asks
+  /// the low-floor network for it. After true, `cb` hears its end, `AD_SHOW_FAIL` or `AD_CLOSE`, once.
+  bool showFullOf(AdsBase& adapter, const std::string& placement, AdCallBack cb);
   /// `typeImg` above 0 loads only the lighter kinds: 1 the native ad, 2 the low-floor interstitial.
   void loadFull4ThisTurn(const std::string& placement, bool isSplash, int level, int typeImg, bool ischecknumover,
                          AdCallBack cb = {});

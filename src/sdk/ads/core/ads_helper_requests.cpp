@@ -30,6 +30,10 @@ bool AdsHelper::showFull(const std::string& placement, int level, int /*typeShow
                                isCheckDeltaTime);
 }
 
+bool AdsHelper::showFullOf(AdsBase& adapter, const std::string& placement, AdCallBack cb) {
+  return fullScreen_->showFullOf(adapter, {.placement = fullName(placement), .cb = std::move(cb)});
+}
+
 void AdsHelper::loadFull4ThisTurn(const std::string& placement, bool isSplash, int level, int typeImg,
                                   bool ischecknumover, AdCallBack cb) {
   fullScreen_->loadFull4ThisTurn(fullName(placement), isSplash, level, typeImg, ischecknumover, std::move(cb));

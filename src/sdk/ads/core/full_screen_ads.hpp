@@ -39,6 +39,9 @@ class FullScreenAds {
   void checkTotalShowGiftFull();
 
   bool showFull(ShowRequest request, bool isCheckDeltaTime);
+  /// One adapter's interstitial at once, past the gates, the waterfall and the counts. It holds a place among the ads
+  /// showing while it is up, as every full-screen ad does.
+  bool showFullOf(AdsBase& adapter, ShowRequest request);
   void loadFull4ThisTurn(const std::string& placement, bool isSplash, int level, int typeImg, bool ischecknumover,
                          AdCallBack cb);
   /// The gates of `showFull`, as a question.

@@ -102,6 +102,20 @@ bool FullScreenAds::showFull(ShowRequest request, bool isCheckDeltaTime) {
   return true;
 }
 
+bool FullScreenAds::showFullOf(AdsBase& adapter, ShowRequest request) {
+  const Request shown = std::make_shared<ShowRequest>(std::move(request));
+  const auto show = [&](AdCallBack cb) { return adapter.showFull(shown->placement, false, 0, cb); };
+  const auto hear = [this, shown](AD_State state) {
+    if (state == AD_SHOW_FAIL || state == AD_CLOSE) givePlace(shown);
+    shown->cb(state);
+  };
+  if (!ShowRequest::offer(shown, show, ads_.owned(hear))) return false;
+  // Its place counts from now, so that a request that comes while it is up does not write it off as overdue.
+  tShowAdsCheckContinue = ad_clock::now();
+  takePlace(shown);
+  return true;
+}
+
 bool FullScreenAds::showFullCircle(const Request& request, FullKind kind, bool isDelayShow) {
   SdkUtil::logd(
       "ads full {} helper showFullCircle idxFullShowCircle={}, isAllowShow2={} isReplaceimgtime={}, isDelayShow={}",

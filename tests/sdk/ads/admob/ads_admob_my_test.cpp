@@ -325,6 +325,10 @@ TEST_F(Admob, AFailedCollapsibleBannerBringsItsStandInBackOnlyWhileItIsAwaited) 
       {"hidden", [](AdsHelper& ads) { ads.hideBanner(); }, {}},
       {"destroyed", [](AdsHelper& ads) { ads.destroyBanner(); }, {}},
       {"another banner", [](AdsHelper& ads) { ads.showBanner("shop", AD_BANNER_POS::TOP, {}, false, 320); }, {kTop}},
+      // The preload shares the collapsible banner's record, and leaves the banner that the game asked for awaited.
+      {"another collapsible preloaded",
+       [](AdsHelper& ads) { ads.loadBannerCollapse("other", App_Open_ad_Orien::Orien_Portraid, 320); },
+       {kBottom, kBottom}},
   };
   for (const auto& [what, after, shownAt] : cases) {
     SCOPED_TRACE(what);

@@ -417,6 +417,29 @@ TEST_F(FullScreenAdsTest, ASecondAdAfterAnAdWrittenOffCountsBesideTheAdThatOpene
   }
 }
 
+// As the first app-open ad asks the low-floor network for its interstitial past the waterfall.
+TEST_F(FullScreenAdsTest, AnAdAskedOfOneNetworkKeepsTheOthersOutUntilItEnds) {
+  for (const AD_State end : {AD_CLOSE, AD_SHOW_FAIL}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    restartAds();
+    ASSERT_TRUE(ads->showFullOf(*lowFloor, "full_splash", listener()));
+    pass(20);
+    EXPECT_FALSE(showFull());
+    EXPECT_EQ(showGift(), kGiftAnotherAdShowing);
+    report({AD_SHOW, end});
+    run(0.1);
+    EXPECT_THAT(heard, ElementsAre(AD_SHOW, end));
+    EXPECT_EQ(showGift(), kGiftShown);
+    heard.clear();
+  }
+  restartAds();
+  lowFloor->refuses = true;
+  EXPECT_FALSE(ads->showFullOf(*lowFloor, "full_splash", listener()));
+  run(0.1);
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_EQ(showGift(), kGiftShown);
+}
+
 TEST_F(FullScreenAdsTest, PartnerEventsCountARewardedAdAtOnceAndAnInterstitialAfterwards) {
   startAds();
   spawn<AdjustHelper>();

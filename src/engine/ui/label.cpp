@@ -36,7 +36,7 @@ float Label::lineLeft(const TextLayout& fitted, std::size_t line) const {
   const float room = kCaretRoom * fitted.size, end = shown.end * fitted.size;
   const float wanted = (shown.endsLeftwards ? room : width - room) - end;
   const float filling = std::clamp(wanted, width - room - length, room);
-  return std::clamp(filling, room - end, width - room - end);
+  return std::max(std::min(filling, width - room - end), room - end);
 }
 
 float Label::caretPosition(float gap) const {

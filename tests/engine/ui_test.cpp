@@ -1,5 +1,7 @@
 #include "engine/ui.hpp"
 
+#include <optional>
+
 #include "engine/ui/inspect.hpp"
 #include "engine/ui/text_layout.hpp"
 #include "engine/utf8.hpp"
@@ -182,6 +184,56 @@ TEST_F(UiTest, WhileTypingALongNameTheFieldShowsItsEndAndTheCaretAndAtRestItsSta
   frame();
   EXPECT_LE(field.label->textWidth(), field.label->rect().width);
   EXPECT_LT(end(), endWhileTyping);
+}
+
+TEST_F(UiTest, WhateverWayItsRunsReadALongNameBeingTypedShowsItsEndTheTextBeforeItAndTheCaret) {
+  Object& box = ui::group(root, "field", ui::at({0, 0}, {500, 96}));
+  auto& field = box.add<ui::TextField>();
+  field.maxLength = 60;
+  ui::Label& label = *(field.label = ui::label(box, "Text", "", {.size = 40}, ui::stretch(28, 8, 28, 8)));
+  field.caret = ui::image(label.object(), "Caret", "", ui::at({0, 0}, {3, 44}));
+  const auto times = [](std::string_view piece, int count) {
+    std::string text;
+    for (int each = 0; each < count; ++each) text += piece;
+    return text;
+  };
+
+  const std::string names[] = {times("ש", 44) + " Wo", times("ש", 44) + " 12", times("W", 44) + " שש",
+                               "عبد الرحمن بن محمد بن عبد الله الهاشمي 2024"};
+  for (const std::string& name : names) {
+    field.focus();
+    field.setText(name);
+    frame();
+    const float width = label.rect().width;
+    ASSERT_GT(label.textWidth(), width) << name;
+    // The line as the label sets it, and the run being typed: the glyph read last, which ends where the line ends in
+    // reading order, and those beside it that read the same way.
+    const ui::TextLayout layout({name, label.rect().size(), label.style.size, false, true, false});
+    const ui::TextLayout::Line& line = layout.lines.back();
+    const float end = label.caretPosition(0), left = end - line.end * layout.size;
+    std::vector<float> edges{0};
+    std::optional<std::size_t> last;
+    for (const Glyph& glyph : line.glyphs) {
+      const float x = edges.back();
+      if (line.endsLeftwards ? x == line.end : x + glyph.advance == line.end) last = edges.size() - 1;
+      edges.push_back(x + glyph.advance);
+    }
+    ASSERT_TRUE(last) << name;
+    const auto sameWay = [&](std::size_t at) { return line.glyphs[at].level == line.glyphs[*last].level; };
+    std::size_t first = *last, after = *last + 1;
+    while (first > 0 && sameWay(first - 1)) --first;
+    while (after < line.glyphs.size() && sameWay(after)) ++after;
+    EXPECT_GE(left + edges[first] * layout.size, 0) << name;
+    EXPECT_LE(left + edges[after] * layout.size, width) << name;
+    // Nor is more of the field left empty than the caret needs.
+    const float caretRoom = 0.3f * layout.size + 0.01f;
+    EXPECT_LE(left, caretRoom) << name;
+    EXPECT_GE(left + line.width() * layout.size, width - caretRoom) << name;
+
+    const Rect caret = field.caret->screenRect(), room = label.screenRect();
+    EXPECT_GE(caret.x, room.x) << name;
+    EXPECT_LE(caret.high().x, room.high().x) << name;
+  }
 }
 
 TEST(TextLayout, EachRunReadsInItsOwnDirection) {

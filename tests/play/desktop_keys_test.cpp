@@ -4,6 +4,7 @@
 #include "engine/engine.hpp"
 #include "engine/ui.hpp"
 #include "game/puzzle/prefs_utils.hpp"
+#include "platform/files.hpp"
 #include "play/club_visit.hpp"
 #include "play/daily_player.hpp"
 #include "play/game_test.hpp"
@@ -25,14 +26,15 @@ struct Seen {
   }
 };
 
-/// Walks from the start through a level, its menu, the shop, the club and a table's popup and the daily level's name
-/// panel, leaving each by its way back: by a tap on it, or by Escape. Where a screen has no way back, Escape is pressed
-/// as well, or the same time passes.
+/// Walks from the start through a level, its menu, the shop, the club and a table's popup, and the daily level's name
+/// panel and each of its notices, leaving each by its way back: by a tap on it, or by Escape. Where a screen has no way
+/// back, Escape is pressed as well, or the same time passes.
 std::vector<Seen> walk(bool byEscape) {
   struct Game : Scenario {
     using Observer::complaint;
   } game;
   prepareClubMember(game, 1800, {1, 1});
+  platform::writeFile(game.data / "leaderboard.json", R"({"names": ["Taken"]})");
   std::vector<Seen> seen;
   const auto look = [&](std::string step) {
     std::vector<std::string> controls;
@@ -84,8 +86,30 @@ std::vector<Seen> walk(bool byEscape) {
   back("BtnClose");
   back("BtnBack");
 
+  // The daily level's back stands over its name panels, but Escape answers them first: the panel's close sends the
+  // empty field, and the OK of each notice leads back to the panel.
+  const auto notice = [&](const char* title) {
+    game.waitFor("BtnOke");
+    look(fmt::format("the notice \"{}\"", title));
+    back("BtnOke");
+  };
+  const auto submit = [&](const char* name) {
+    game.driver().type(name);
+    game.tap("btn_Oke");
+  };
   game.waitAndTap("btn_PlayDailyLevel");
-  game.waitFor("btn_Close");
+  back("btn_Close");
+  notice("No name yet");
+  submit("Taken");
+  notice("Name taken");
+  game.setOnline(false);
+  submit("Robin");
+  notice("No connection");
+  game.setOnline(true);
+  submit("Robin");
+  game.run(0.5);
+  nowhere("the name being checked");
+  game.waitFor("buttonShowRank");
   back("buttonBack");
   back("back");
   EXPECT_EQ(game.complaint(), "");
@@ -95,10 +119,14 @@ std::vector<Seen> walk(bool byEscape) {
 TEST(DesktopKeys, EscapeWorksTheWayBackOfEachScreenAsATapWouldAndNothingElse) {
   const std::vector<Seen> tapped = walk(false);
   EXPECT_EQ(walk(true), tapped);
-  // Each way back led away.
+  // Each way back led away, and each notice showed.
   for (const Seen& step : tapped) {
     if (!step.step.starts_with("the ")) {
       EXPECT_THAT(step.controls, testing::Not(testing::Contains(step.step))) << step;
+    }
+    if (step.step.starts_with("the notice ")) {
+      const std::string title = step.step.substr(12, step.step.size() - 13);
+      EXPECT_THAT(step.texts, testing::Contains(title)) << step;
     }
   }
 }

@@ -14,6 +14,9 @@ class Button : public Component {
   /// Its screen's way back or a popup's close: Escape presses it while it is the topmost such button that a finger
   /// could reach.
   bool wayBack = false;
+  /// The dialogs of its screen that a way back stands over, so that a tap can still leave the screen from them. While
+  /// one of them is shown, Escape passes it by and works the way out of what is on top of them, or nothing.
+  std::vector<Ref<Object>> givesWayTo;
 
   /// Adds to what a click does.
   void onClick(Action action) { actions_.push_back(std::move(action)); }

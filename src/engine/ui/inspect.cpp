@@ -1,5 +1,6 @@
 #include "engine/ui/inspect.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/scene/input.hpp"
@@ -61,10 +62,15 @@ std::vector<Control> reachableControls() {
 }
 
 Button* reachableWayBack() {
+  const auto givesWay = [](const Button& button) {
+    return std::ranges::any_of(button.givesWayTo,
+                               [](const Ref<Object>& dialog) { return dialog && dialog->activeInHierarchy(); });
+  };
   const TapMap map;
   for (auto target = map.targets.rbegin(); target != map.targets.rend(); ++target) {
     Button* button = target->widget->object().get<Button>();
-    if (button && button->wayBack && button->running() && reachingPixel(map, *target)) return button;
+    if (!button || !button->wayBack || !button->running() || givesWay(*button)) continue;
+    if (reachingPixel(map, *target)) return button;
   }
   return nullptr;
 }

@@ -33,7 +33,8 @@ struct Control {
 std::vector<Control> reachableControls();
 
 class Button;
-/// The topmost of the buttons marked `wayBack` that a finger could press now, if any.
+/// The topmost of the buttons marked `wayBack` that a finger could press now, if any, less those that give way to a
+/// dialog that is shown.
 Button* reachableWayBack();
 
 /// The labels on the screen, in drawing order, less those under a widget that blocks the whole screen.

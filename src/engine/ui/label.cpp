@@ -1,5 +1,7 @@
 #include "engine/ui/label.hpp"
 
+#include <algorithm>
+
 #include "engine/render/painter.hpp"
 #include "engine/ui/canvas_walk.hpp"
 #include "engine/ui/text_layout.hpp"
@@ -28,10 +30,13 @@ float Label::lineLeft(const TextLayout& fitted, std::size_t line) const {
   const float width = rect().width, length = shown.width() * fitted.size;
   const float left = (width - length) * alignedShare(style.align);
   if (!showsEnd || length <= width) return left;
-  // The end, and the room for the caret beyond it, slide just inside.
-  const float room = kCaretRoom * fitted.size;
-  const float end = left + shown.end * fitted.size;
-  return left + (shown.endsLeftwards ? std::max(end, room) : std::min(end, width - room)) - end;
+  // The end slides to the edge that what was read last before it lies away from, with room for the caret beyond it,
+  // as far as the line still fills the rectangle: an end read last at the start of a line that reads the other way
+  // stays with the text next to it. However its runs read, the end itself never leaves the room.
+  const float room = kCaretRoom * fitted.size, end = shown.end * fitted.size;
+  const float wanted = (shown.endsLeftwards ? room : width - room) - end;
+  const float filling = std::clamp(wanted, width - room - length, room);
+  return std::max(std::min(filling, width - room - end), room - end);
 }
 
 float Label::caretPosition(float gap) const {

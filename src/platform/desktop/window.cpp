@@ -29,8 +29,20 @@ WindowSize sizeThatFitsDesktop() {
   return {unit * 9, unit * 16};
 }
 
+/// A key as shortcuts know it. A layout of Latin letters names its keys; on one of another script, where the key says
+/// nothing that a shortcut could be keyed by, the key is the letter or digit at its place on a US keyboard, so that
+/// Ctrl+V pastes from the same key on every layout.
+SDL_Keycode shortcutOf(const SDL_Keysym& key) {
+  if (key.sym >= 0 && key.sym < 0x80) return key.sym;
+  const SDL_Scancode place = key.scancode;
+  if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z) return SDLK_a + (place - SDL_SCANCODE_A);
+  if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_9) return SDLK_1 + (place - SDL_SCANCODE_1);
+  if (place == SDL_SCANCODE_0) return SDLK_0;
+  return key.sym;
+}
+
 std::optional<Key> keyOf(const SDL_Keysym& key) {
-  const SDL_Keycode code = key.sym;
+  const SDL_Keycode code = shortcutOf(key);
   const bool control = key.mod & KMOD_CTRL, shift = key.mod & KMOD_SHIFT;
   if ((control && code == SDLK_v) || (shift && code == SDLK_INSERT) || code == SDLK_PASTE) return Key::Paste;
   switch (code) {
@@ -144,7 +156,10 @@ void Window::translate(const SDL_Event& event, std::vector<InputEvent>& input) {
     case SDL_QUIT: closed_ = true; break;
     case SDL_WINDOWEVENT:
       minimised_ = SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.push_back(PointerEvent{Phase::Cancel});
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        input.push_back(PointerEvent{Phase::Cancel});
+        control_ = false;
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -160,12 +175,16 @@ void Window::translate(const SDL_Event& event, std::vector<InputEvent>& input) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      control_ = event.key.keysym.mod & KMOD_CTRL;
       // Of held keys only the eraser repeats.
       if (const auto key = keyOf(event.key.keysym); key && (!event.key.repeat || key == Key::Backspace)) {
         input.push_back(KeyEvent{*key, event.type == SDL_KEYDOWN});
       }
       break;
-    case SDL_TEXTINPUT: input.push_back(TextEvent{event.text.text}); break;
+    case SDL_TEXTINPUT:
+      // With Ctrl held a key is a shortcut, though a layout of another script sends the letter that it bears as text.
+      if (!control_) input.push_back(TextEvent{event.text.text});
+      break;
   }
 }
 

@@ -80,6 +80,7 @@ class Window {
   std::chrono::steady_clock::time_point nextFrame_;
   bool minimised_ = false;
   bool closed_ = false;
+  bool control_ = false;  ///< Held, as the last key to go down or up found it.
 };
 
 }  // namespace platform::desktop

@@ -1,5 +1,6 @@
 #include "game/puzzle/level_manager.hpp"
 #include "game/ranking/daily_level.hpp"
+#include "game/ranking/enter_name.hpp"
 #include "game/ranking/show_rank_tut.hpp"
 #include "game/screens/ui_manager.hpp"
 #include "game/ui/device_layout.hpp"
@@ -84,9 +85,11 @@ void buildDailyLevel(MainScene& scene) {
   addTopBar(daily, content);
   addTools(scene, daily, content);
   ranking::addNamePanels(daily);
-  // Above the name panels, as the way out of them.
+  // Above the name panels, so that a tap leaves the daily level from them; Escape answers them first.
   daily.buttonBack = wayBack(
       iconButton(safeContent(root), "buttonBack", "back", Tone::Purple, at(kTopLeft, kTopLeftSlot, kIconButtonSize)));
+  game::EnterName& names = *daily.EnterName;
+  daily.buttonBack->givesWayTo = {names.object(), names.NameExist, names.NameEmpty, names.NoConnection};
 
   ranking::addRankingScreen(daily);
   addHint(ui);

@@ -199,6 +199,85 @@ TEST_F(Screens, ABonusLeftByAQuitOrAKillIsOfferedAtTheNextLevelAndPaidOnce) {
   }
 }
 
+// What a win earns is owed from the frame of the win. A quit or a kill before its screen has shown has the next start
+// pay the plain amount and the experience, once, and offer the bonus of a bar that this fills; one after it has shown
+// leaves the payment as it was, whatever the ad of the multiplier was doing.
+TEST_F(Screens, AWinIsPaidOnceWhereverAQuitOrAKillInterruptsIt) {
+  const auto waitThenWatch = [this](AdsMode ads) {
+    return [this, ads] {
+      waitFor("x3Button");
+      setAds(ads);
+      run(6);
+      tap("x3Button");
+      run(1);
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void()> reach;  ///< From the moment that the board reads won.
+    bool screenShown = false;
+    int level = 5;
+    std::string_view mode = "_newmode";
+    int exp = 20;
+    bool orderly = false;
+  } cases[] = {
+      {"a kill soon after the winning pour", [this] { run(0.3); }},
+      {"a kill just before the screen", [this] { run(1.8); }},
+      {"a quit during the celebration", [this] { run(1); }, false, 5, "_newmode", 20, true},
+      {"a classic win", [this] { run(0.3); }, false, 5, "_classic"},
+      {"a kill while a bonus level dances", [this] { run(4); }, false, 15},
+      {"a kill on a bonus level's gift", [this] { waitFor("BtnGetIt"); }, false, 15},
+      {"a kill before the screen of a win that fills the bar", [this] { run(1); }, false, 5, "_newmode", 80},
+      {"a kill as the screen shows", [this] { waitFor("x3Button"); }, true},
+      {"a kill during the multiplier's ad", waitThenWatch(AdsMode::Fill), true},
+      {"a kill after the multiplier's ad failed", waitThenWatch(AdsMode::ShowFail), true},
+      {"a kill after the multiplier paid", [this] { watchAd("x3Button"); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool classic = c.mode == "_classic";
+    const char* levelKey = classic ? "Level2" : "Level";
+    setPref("game_res_gold", 1000);
+    setPref("Exp", c.exp);
+    setPref("CurrentChest", 0);
+    for (const char* key : {"Level2", "CurrentLevel2"}) setPref(key, c.level);
+    playLevel(c.level, c.mode);
+    win();
+    c.reach();
+    ASSERT_EQ(c.screenShown, gold() != 1000);
+    const int shown = gold();
+    if (c.orderly) driver().quit();
+    restart();
+    EXPECT_EQ(stored(levelKey), c.level + 1);
+    if (c.screenShown) {
+      EXPECT_EQ(gold(), shown);
+    } else {
+      EXPECT_THAT(gold(), AllOf(Ge(1150), Le(1289)));
+      if (c.exp == 80) {
+        EXPECT_EQ(stored("Exp"), 0);
+        EXPECT_EQ(stored("CurrentChest"), 9);
+      } else {
+        EXPECT_THAT(stored("Exp"), AllOf(Ge(40), Le(44)));
+        EXPECT_EQ(stored("CurrentChest"), 0);
+      }
+    }
+
+    // The next level is entered, or the bonus offered, as after a win.
+    const int paid = gold();
+    waitAndTap(c.mode);
+    if (c.exp == 80 && !c.screenShown) {
+      waitFor("btnOpenChest1");
+    } else {
+      waitForLevel();
+      EXPECT_TRUE(shows(fmt::format("Level {}", c.level + 1)));
+    }
+    EXPECT_FALSE(has("nextButton"));
+    restart();
+    EXPECT_EQ(gold(), paid);
+    stop();
+  }
+}
+
 TEST_F(Screens, TwoAdsOpenAllNineChestsAndOnlyTheFirstOfAnEarlyLevelHoldsADecoration) {
   setPref("Exp", 99);
   playLevel(4);

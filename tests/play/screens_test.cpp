@@ -7,6 +7,8 @@
 #include "engine/ui/image.hpp"
 #include "game/puzzle/game_manager.hpp"
 #include "game/puzzle/level_manager.hpp"
+#include "game/screens/chest_controller.hpp"
+#include "game/screens/chest_panel_controller.hpp"
 #include "game/screens/ui_manager.hpp"
 #include "game/screens/view_tiles.hpp"
 #include "play/game_test.hpp"
@@ -174,17 +176,17 @@ TEST_F(Screens, ABonusLeftByAQuitOrAKillIsOfferedAtTheNextLevelAndPaidOnce) {
     int paid = gold();
     EXPECT_GT(paid, before + revealed);
 
-    // The chest room that follows opens again with the two keys that were left.
+    // The chest room that follows opens again as it was, with its chest open and the two keys that were left.
     leave();
     waitAndTap("_newmode");
     waitFor("chest#8");
-    EXPECT_FALSE(has("btnOpenChest1"));
+    EXPECT_FALSE(has("btnOpenChest1") || has("chest#0"));
     EXPECT_EQ(gold(), paid);
-    for (const char* chest : {"chest#0", "chest#1"}) waitAndTap(chest, 2);
-    tap("chest#2");
+    for (const char* chest : {"chest#1", "chest#2"}) waitAndTap(chest, 2);
+    tap("chest#3");
     run(1.5);
-    EXPECT_TRUE(has("chest#2"));
-    EXPECT_EQ(gold(), paid + amountsShown());
+    EXPECT_TRUE(has("chest#3"));
+    EXPECT_EQ(gold(), before + revealed + amountsShown());
     paid = gold();
     waitAndTap("btnContinute", 3);
     waitFor("restartBtn");
@@ -274,6 +276,94 @@ TEST_F(Screens, AWinIsPaidOnceWhereverAQuitOrAKillInterruptsIt) {
     EXPECT_FALSE(has("nextButton"));
     restart();
     EXPECT_EQ(gold(), paid);
+    stop();
+  }
+}
+
+// A chest room left by a kill comes back as it was: the same chests open, showing what they gave, the rest closed and
+// the keys as left. A save that kept only how many were opened shows so many open.
+TEST_F(Screens, AChestRoomLeftByAKillComesBackAsItWasLeft) {
+  const auto roomShown = [this] {
+    game::ChestPanelController& room = *game::UIManager::Instance->chestRoom;
+    ASSERT_TRUE(runUntil([&] { return room.chests.back()->object().activeInHierarchy(); }));
+    run(1);
+  };
+  /// What each chest's card says, "closed" for one that a tap would open, and "open" for one with no card.
+  const auto chests = [this] {
+    std::vector<std::string> seen;
+    for (const auto& chest : game::UIManager::Instance->chestRoom->chests) {
+      const bool card = chest->reward->activeInHierarchy();
+      seen.push_back(has(chest->object().name) ? "closed" : card ? chest->rewardText->text : "open");
+    }
+    return seen;
+  };
+  /// Taps each closed chest in turn, and counts those that open.
+  const auto openAll = [&] {
+    int opened = 0;
+    for (int chest = 0; chest < 9; ++chest) {
+      const std::string name = fmt::format("chest#{}", chest);
+      if (!has(name)) continue;
+      tap(name);
+      run(0.2);
+      opened += !has(name);
+    }
+    return opened;
+  };
+  const std::vector<std::string> closed(9, "closed");
+
+  // The way there: a win that fills the bar, the bonus, and one chest of the room opened.
+  setPref("Exp", 90);
+  playLevel(4);
+  win();
+  waitAndTap("btnClaim");
+  waitAndTap("chest#4", 2);
+  run(1);
+  const std::vector<std::string> left = chests();
+  EXPECT_NE(left[4], "closed");
+  const int paid = gold();
+  const std::vector<int> decorations = idsStoredAs("Deco_", 1);
+  restart();
+  waitAndTap("_newmode");
+  roomShown();
+  EXPECT_EQ(chests(), left);
+  EXPECT_EQ(gold(), paid);
+  EXPECT_EQ(idsStoredAs("Deco_", 1), decorations);
+  EXPECT_EQ(openAll(), 2);
+  stop();
+
+  const struct {
+    const char* name;
+    std::map<std::string, int> save;
+    std::vector<std::string> shown;
+    int keys;
+  } cases[] = {
+      {"eight opened and a key left",
+       {{"ChestRoomKeys", 1}, {"ChestRoomOpened", 8}, {"ChestRoomGift0", 101}, {"ChestRoomGift1", 102},
+        {"ChestRoomGift2", 103}, {"ChestRoomGift3", 104}, {"ChestRoomGift4", -3}, {"ChestRoomGift5", 105},
+        {"ChestRoomGift6", 106}, {"ChestRoomGift7", 107}},
+       {"101", "102", "103", "104", "New", "105", "106", "107", "closed"},
+       1},
+      {"a save that kept only the count", {{"ChestRoomKeys", 2}, {"ChestRoomOpened", 1}},
+       {"open", "closed", "closed", "closed", "closed", "closed", "closed", "closed", "closed"}, 2},
+      {"more keys than closed chests", {{"ChestRoomKeys", 3}, {"ChestRoomOpened", 7}},
+       {"open", "open", "open", "open", "open", "open", "open", "closed", "closed"}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int chest = 0; chest < 9; ++chest) setPref(fmt::format("ChestRoomGift{}", chest), 0);
+    for (const auto& [key, value] : c.save) setPref(key, value);
+    setPref("CurrentChest", 0);
+    prepareLevel(*this, 10);
+    boot();
+    const int before = gold();
+    waitAndTap("_newmode");
+    roomShown();
+    EXPECT_EQ(chests(), c.shown);
+    EXPECT_EQ(gold(), before);
+    EXPECT_EQ(openAll(), c.keys);
+    run(3);
+    // Skip is for a room with every chest open.
+    EXPECT_EQ(has("skipButton"), std::ranges::count(c.shown, "closed") == c.keys) << driver().controlNames();
     stop();
   }
 }

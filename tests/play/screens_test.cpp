@@ -226,6 +226,11 @@ TEST_F(Screens, AWinIsPaidOnceWhereverAQuitOrAKillInterruptsIt) {
       {"a kill soon after the winning pour", [this] { run(0.3); }},
       {"a kill just before the screen", [this] { run(1.8); }},
       {"a quit during the celebration", [this] { run(1); }, false, 5, "_newmode", 20, true},
+      {"back during the celebration, and a kill",
+       [this] {
+         tap("back");
+         run(1);
+       }},
       {"a classic win", [this] { run(0.3); }, false, 5, "_classic"},
       {"a kill while a bonus level dances", [this] { run(4); }, false, 15},
       {"a kill on a bonus level's gift", [this] { waitFor("BtnGetIt"); }, false, 15},
@@ -333,25 +338,37 @@ TEST_F(Screens, AChestRoomLeftByAKillComesBackAsItWasLeft) {
 
   const struct {
     const char* name;
-    std::map<std::string, int> save;
+    int keysStored, openedStored;
+    std::vector<int> gifts;  ///< As stored for each chest, from the first.
     std::vector<std::string> shown;
     int keys;
   } cases[] = {
       {"eight opened and a key left",
-       {{"ChestRoomKeys", 1}, {"ChestRoomOpened", 8}, {"ChestRoomGift0", 101}, {"ChestRoomGift1", 102},
-        {"ChestRoomGift2", 103}, {"ChestRoomGift3", 104}, {"ChestRoomGift4", -3}, {"ChestRoomGift5", 105},
-        {"ChestRoomGift6", 106}, {"ChestRoomGift7", 107}},
+       1,
+       8,
+       {101, 102, 103, 104, -3, 105, 106, 107},
        {"101", "102", "103", "104", "New", "105", "106", "107", "closed"},
        1},
-      {"a save that kept only the count", {{"ChestRoomKeys", 2}, {"ChestRoomOpened", 1}},
-       {"open", "closed", "closed", "closed", "closed", "closed", "closed", "closed", "closed"}, 2},
-      {"more keys than closed chests", {{"ChestRoomKeys", 3}, {"ChestRoomOpened", 7}},
-       {"open", "open", "open", "open", "open", "open", "open", "closed", "closed"}, 2},
+      {"a save that kept only the count",
+       2,
+       1,
+       {},
+       {"open", "closed", "closed", "closed", "closed", "closed", "closed", "closed", "closed"},
+       2},
+      {"more keys than closed chests",
+       3,
+       7,
+       {},
+       {"open", "open", "open", "open", "open", "open", "open", "closed", "closed"},
+       2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    for (int chest = 0; chest < 9; ++chest) setPref(fmt::format("ChestRoomGift{}", chest), 0);
-    for (const auto& [key, value] : c.save) setPref(key, value);
+    for (int chest = 0; chest < 9; ++chest) {
+      setPref(fmt::format("ChestRoomGift{}", chest), chest < std::ssize(c.gifts) ? c.gifts[chest] : 0);
+    }
+    setPref("ChestRoomKeys", c.keysStored);
+    setPref("ChestRoomOpened", c.openedStored);
     setPref("CurrentChest", 0);
     prepareLevel(*this, 10);
     boot();

@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 struct Testament {
   Progress progress;
   int tally = 0;
-  int tallyShown = 0;          ///< One more if a frame ended with the deed done.
+  int tallyShown = 0;            ///< One more if a frame ended with the deed done.
   std::uint32_t chestsOpen = 0;  ///< Of a chest room on screen, as last seen.
 };
 

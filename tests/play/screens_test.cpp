@@ -316,7 +316,7 @@ TEST_F(Screens, AChestRoomLeftByAKillComesBackAsItWasLeft) {
   };
   const std::vector<std::string> closed(9, "closed");
 
-  // The way there: a win that fills the bar, the bonus, and one chest of the room opened.
+  // As a player gets there: a win that fills the bar, the bonus, and one chest of the room opened.
   setPref("Exp", 90);
   playLevel(4);
   win();

@@ -314,8 +314,6 @@ TEST_F(Screens, AChestRoomLeftByAKillComesBackAsItWasLeft) {
     }
     return opened;
   };
-  const std::vector<std::string> closed(9, "closed");
-
   // As a player gets there: a win that fills the bar, the bonus, and one chest of the room opened.
   setPref("Exp", 90);
   playLevel(4);
@@ -325,6 +323,7 @@ TEST_F(Screens, AChestRoomLeftByAKillComesBackAsItWasLeft) {
   run(1);
   const std::vector<std::string> left = chests();
   EXPECT_NE(left[4], "closed");
+  EXPECT_EQ(std::ranges::count(left, "closed"), 8);
   const int paid = gold();
   const std::vector<int> decorations = idsStoredAs("Deco_", 1);
   restart();

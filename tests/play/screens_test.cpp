@@ -7,6 +7,8 @@
 #include "engine/ui/image.hpp"
 #include "game/puzzle/game_manager.hpp"
 #include "game/puzzle/level_manager.hpp"
+#include "game/screens/chest_controller.hpp"
+#include "game/screens/chest_panel_controller.hpp"
 #include "game/screens/ui_manager.hpp"
 #include "game/screens/view_tiles.hpp"
 #include "play/game_test.hpp"
@@ -174,17 +176,17 @@ TEST_F(Screens, ABonusLeftByAQuitOrAKillIsOfferedAtTheNextLevelAndPaidOnce) {
     int paid = gold();
     EXPECT_GT(paid, before + revealed);
 
-    // The chest room that follows opens again with the two keys that were left.
+    // The chest room that follows opens again as it was, with its chest open and the two keys that were left.
     leave();
     waitAndTap("_newmode");
     waitFor("chest#8");
-    EXPECT_FALSE(has("btnOpenChest1"));
+    EXPECT_FALSE(has("btnOpenChest1") || has("chest#0"));
     EXPECT_EQ(gold(), paid);
-    for (const char* chest : {"chest#0", "chest#1"}) waitAndTap(chest, 2);
-    tap("chest#2");
+    for (const char* chest : {"chest#1", "chest#2"}) waitAndTap(chest, 2);
+    tap("chest#3");
     run(1.5);
-    EXPECT_TRUE(has("chest#2"));
-    EXPECT_EQ(gold(), paid + amountsShown());
+    EXPECT_TRUE(has("chest#3"));
+    EXPECT_EQ(gold(), before + revealed + amountsShown());
     paid = gold();
     waitAndTap("btnContinute", 3);
     waitFor("restartBtn");
@@ -195,6 +197,189 @@ TEST_F(Screens, ABonusLeftByAQuitOrAKillIsOfferedAtTheNextLevelAndPaidOnce) {
     EXPECT_FALSE(has("btnOpenChest1") || has("chest#0"));
     EXPECT_TRUE(shows("Level 11"));
     EXPECT_EQ(gold(), paid);
+    stop();
+  }
+}
+
+// What a win earns is owed from the frame of the win. A quit or a kill before its screen has shown has the next start
+// pay the plain amount and the experience, once, and offer the bonus of a bar that this fills; one after it has shown
+// leaves the payment as it was, whatever the ad of the multiplier was doing.
+TEST_F(Screens, AWinIsPaidOnceWhereverAQuitOrAKillInterruptsIt) {
+  const auto waitThenWatch = [this](AdsMode ads) {
+    return [this, ads] {
+      waitFor("x3Button");
+      setAds(ads);
+      run(6);
+      tap("x3Button");
+      run(1);
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void()> reach;  ///< From the moment that the board reads won.
+    bool screenShown = false;
+    int level = 5;
+    std::string_view mode = "_newmode";
+    int exp = 20;
+    bool orderly = false;
+  } cases[] = {
+      {"a kill soon after the winning pour", [this] { run(0.3); }},
+      {"a kill just before the screen", [this] { run(1.8); }},
+      {"a quit during the celebration", [this] { run(1); }, false, 5, "_newmode", 20, true},
+      {"back during the celebration, and a kill",
+       [this] {
+         tap("back");
+         run(1);
+       }},
+      {"a classic win", [this] { run(0.3); }, false, 5, "_classic"},
+      {"a kill while a bonus level dances", [this] { run(4); }, false, 15},
+      {"a kill on a bonus level's gift", [this] { waitFor("BtnGetIt"); }, false, 15},
+      {"a kill before the screen of a win that fills the bar", [this] { run(1); }, false, 5, "_newmode", 80},
+      {"a kill as the screen shows", [this] { waitFor("x3Button"); }, true},
+      {"a kill during the multiplier's ad", waitThenWatch(AdsMode::Fill), true},
+      {"a kill after the multiplier's ad failed", waitThenWatch(AdsMode::ShowFail), true},
+      {"a kill after the multiplier paid", [this] { watchAd("x3Button"); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool classic = c.mode == "_classic";
+    const char* levelKey = classic ? "Level2" : "Level";
+    setPref("game_res_gold", 1000);
+    setPref("Exp", c.exp);
+    setPref("CurrentChest", 0);
+    for (const char* key : {"Level2", "CurrentLevel2"}) setPref(key, c.level);
+    playLevel(c.level, c.mode);
+    win();
+    c.reach();
+    ASSERT_EQ(c.screenShown, gold() != 1000);
+    const int shown = gold();
+    if (c.orderly) driver().quit();
+    restart();
+    EXPECT_EQ(stored(levelKey), c.level + 1);
+    if (c.screenShown) {
+      EXPECT_EQ(gold(), shown);
+    } else {
+      EXPECT_THAT(gold(), AllOf(Ge(1150), Le(1289)));
+      if (c.exp == 80) {
+        EXPECT_EQ(stored("Exp"), 0);
+        EXPECT_EQ(stored("CurrentChest"), 9);
+      } else {
+        EXPECT_THAT(stored("Exp"), AllOf(Ge(40), Le(44)));
+        EXPECT_EQ(stored("CurrentChest"), 0);
+      }
+    }
+
+    // The next level is entered, or the bonus offered, as after a win.
+    const int paid = gold();
+    waitAndTap(c.mode);
+    if (c.exp == 80 && !c.screenShown) {
+      waitFor("btnOpenChest1");
+    } else {
+      waitForLevel();
+      EXPECT_TRUE(shows(fmt::format("Level {}", c.level + 1)));
+    }
+    EXPECT_FALSE(has("nextButton"));
+    restart();
+    EXPECT_EQ(gold(), paid);
+    stop();
+  }
+}
+
+// A chest room left by a kill comes back as it was: the same chests open, showing what they gave, the rest closed and
+// the keys as left. A save that kept only how many were opened shows so many open.
+TEST_F(Screens, AChestRoomLeftByAKillComesBackAsItWasLeft) {
+  const auto roomShown = [this] {
+    game::ChestPanelController& room = *game::UIManager::Instance->chestRoom;
+    ASSERT_TRUE(runUntil([&] { return room.chests.back()->object().activeInHierarchy(); }));
+    run(1);
+  };
+  /// What each chest's card says, "closed" for one that a tap would open, and "open" for one with no card.
+  const auto chests = [this] {
+    std::vector<std::string> seen;
+    for (const auto& chest : game::UIManager::Instance->chestRoom->chests) {
+      const bool card = chest->reward->activeInHierarchy();
+      seen.push_back(has(chest->object().name) ? "closed" : card ? chest->rewardText->text : "open");
+    }
+    return seen;
+  };
+  /// Taps each closed chest in turn, and counts those that open.
+  const auto openAll = [&] {
+    int opened = 0;
+    for (int chest = 0; chest < 9; ++chest) {
+      const std::string name = fmt::format("chest#{}", chest);
+      if (!has(name)) continue;
+      tap(name);
+      run(0.2);
+      opened += !has(name);
+    }
+    return opened;
+  };
+  // As a player gets there: a win that fills the bar, the bonus, and one chest of the room opened.
+  setPref("Exp", 90);
+  playLevel(4);
+  win();
+  waitAndTap("btnClaim");
+  waitAndTap("chest#4", 2);
+  run(1);
+  const std::vector<std::string> left = chests();
+  EXPECT_NE(left[4], "closed");
+  EXPECT_EQ(std::ranges::count(left, "closed"), 8);
+  const int paid = gold();
+  const std::vector<int> decorations = idsStoredAs("Deco_", 1);
+  restart();
+  waitAndTap("_newmode");
+  roomShown();
+  EXPECT_EQ(chests(), left);
+  EXPECT_EQ(gold(), paid);
+  EXPECT_EQ(idsStoredAs("Deco_", 1), decorations);
+  EXPECT_EQ(openAll(), 2);
+  stop();
+
+  const struct {
+    const char* name;
+    int keysStored, openedStored;
+    std::vector<int> gifts;  ///< As stored for each chest, from the first.
+    std::vector<std::string> shown;
+    int keys;
+  } cases[] = {
+      {"eight opened and a key left",
+       1,
+       8,
+       {101, 102, 103, 104, -3, 105, 106, 107},
+       {"101", "102", "103", "104", "New", "105", "106", "107", "closed"},
+       1},
+      {"a save that kept only the count",
+       2,
+       1,
+       {},
+       {"open", "closed", "closed", "closed", "closed", "closed", "closed", "closed", "closed"},
+       2},
+      {"more keys than closed chests",
+       3,
+       7,
+       {},
+       {"open", "open", "open", "open", "open", "open", "open", "closed", "closed"},
+       2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int chest = 0; chest < 9; ++chest) {
+      setPref(fmt::format("ChestRoomGift{}", chest), chest < std::ssize(c.gifts) ? c.gifts[chest] : 0);
+    }
+    setPref("ChestRoomKeys", c.keysStored);
+    setPref("ChestRoomOpened", c.openedStored);
+    setPref("CurrentChest", 0);
+    prepareLevel(*this, 10);
+    boot();
+    const int before = gold();
+    waitAndTap("_newmode");
+    roomShown();
+    EXPECT_EQ(chests(), c.shown);
+    EXPECT_EQ(gold(), before);
+    EXPECT_EQ(openAll(), c.keys);
+    run(3);
+    // Skip is for a room with every chest open.
+    EXPECT_EQ(has("skipButton"), std::ranges::count(c.shown, "closed") == c.keys) << driver().controlNames();
     stop();
   }
 }

@@ -2,6 +2,9 @@
 
 #include "engine/assets/texture.hpp"
 #include "game/puzzle/prefs_utils.hpp"
+#include "game/screens/chest_controller.hpp"
+#include "game/screens/chest_panel_controller.hpp"
+#include "game/screens/ui_manager.hpp"
 #include "platform/files.hpp"
 #include "play/board_view.hpp"
 #include "play/club_visit.hpp"
@@ -57,8 +60,8 @@ void beginWin(Scenario& game, const Brink& onBrink) {
   onBrink();
 }
 
-/// A win that fills the bar, and the bonus's chests opened: the claim pays it.
-void beginBonus(Scenario& game, const Brink& onBrink) {
+/// A win that fills the bar, and the bonus's chests opened, up to its claim.
+void winUpToTheClaim(Scenario& game) {
   pourAllButTheEnd(game);
   PrefsUtils::Exp.set(99);
   // A level with a gift shows the win screen after it.
@@ -66,6 +69,11 @@ void beginBonus(Scenario& game, const Brink& onBrink) {
   if (game.has("BtnLoseIt")) game.tap("BtnLoseIt");
   game.waitFor("btnOpenChest1");
   for (const char* chest : {"btnOpenChest1", "btnOpenChets2", "btnOpenChets3"}) game.waitAndTap(chest, 1);
+}
+
+/// The claim pays the bonus.
+void beginBonus(Scenario& game, const Brink& onBrink) {
+  winUpToTheClaim(game);
   onBrink();
   game.tap("btnClaim");
 }
@@ -75,6 +83,34 @@ int bonusTally(Scenario& game) {
   const platform::Preferences& prefs = game.prefs();
   const int passed = prefs.getInt(PrefsUtils::Level.stored.key, 1) + prefs.getInt(PrefsUtils::Level1.stored.key, 1);
   return 2 * passed - (prefs.getInt(PrefsUtils::CurrentChest.key) == PrefsUtils::kBonusChest);
+}
+
+/// One chest of the room that follows a bonus, opened with one of its keys; a room without keys is left for the next.
+void beginChest(Scenario& game, const Brink& onBrink) {
+  if (!game.isRunning()) game.boot();
+  if (roomChests().keys == 0) {
+    winUpToTheClaim(game);
+    game.tap("btnClaim");
+  }
+  std::vector<std::string> closed;
+  const auto allShown = [&] {
+    closed.clear();
+    for (const auto& control : game.driver().controls()) {
+      if (control.name.starts_with("chest#")) closed.push_back(control.name);
+    }
+    const RoomChests room = roomChests();
+    return room.revealed() && !closed.empty() && closed.size() == room.closed;
+  };
+  require(game.runUntil(allShown), "the chest room does not show its chests");
+  // From the middle, so that the chests opened are not always the first.
+  onBrink();
+  game.tap(closed[closed.size() / 2]);
+}
+
+/// Each chest brings gold or a decoration.
+int chestTally(Scenario& game) {
+  const Progress progress = Progress::of(game.prefs());
+  return progress.gold + progress.shopItems;
 }
 
 void beginDraw(Scenario& game, const Brink& onBrink) {
@@ -170,6 +206,7 @@ const std::vector<Errand>& errands() {
   static const std::vector<Errand> kErrands = {
       {"win", beginWin, countOf(&Progress::level)},
       {"bonus", beginBonus, bonusTally},
+      {"chest", beginChest, chestTally},
       {"draw", beginDraw, countOf(&Progress::draws)},
       {"decoration", beginDecoration, countOf(&Progress::decorations)},
       {"table", beginTable, countOf(&Progress::tableLevels)},
@@ -207,6 +244,24 @@ void checkFilesAreWhole(Scenario& game) {
     require(platform::readFile(file) == packedLevel(version), "version {} is trusted without {}", version,
             file.string());
   }
+}
+
+RoomChests roomChests() {
+  const game::UIManager* screens = game::UIManager::Instance.get();
+  const game::ChestPanelController* room = screens ? screens->chestRoom.get() : nullptr;
+  if (!room || !room->object().activeInHierarchy()) return {};
+  RoomChests chests{.keys = room->currentkey, .count = room->chests.size()};
+  for (std::size_t i = 0; i < room->chests.size(); ++i) {
+    const game::ChestController& chest = *room->chests[i];
+    if (!chest.object().activeInHierarchy()) continue;
+    ++chests.shown;
+    if (chest.canOpen) {
+      ++chests.closed;
+    } else {
+      chests.open |= 1u << i;
+    }
+  }
+  return chests;
 }
 
 void checkDownloadsAreComplete(Scenario& game) {

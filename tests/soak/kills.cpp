@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 
+#include <bit>
 #include <chrono>
 #include <cmath>
 
@@ -25,7 +26,8 @@ using Clock = std::chrono::steady_clock;
 struct Testament {
   Progress progress;
   int tally = 0;
-  int tallyShown = 0;  ///< One more if a frame ended with the deed done.
+  int tallyShown = 0;            ///< One more if a frame ended with the deed done.
+  std::uint32_t chestsOpen = 0;  ///< Of a chest room on screen, as last seen.
 };
 
 auto makeTestament() {
@@ -52,7 +54,7 @@ void killSelfAfter(std::chrono::duration<double> delay) {
 void playVictim(Scenario& game, const Errand& errand, engine::RandomStream random, Testament& testament) {
   const auto doDeed = [&](const Brink& onBrink) {
     errand.begin(game, [&] {
-      testament = {Progress::of(game.prefs()), errand.tally(game), errand.tally(game)};
+      testament = {Progress::of(game.prefs()), errand.tally(game), errand.tally(game), roomChests().open};
       onBrink();
     });
     require(game.runUntil([&] { return errand.tally(game) > testament.tally; }), "the {} does not happen", errand.name);
@@ -68,8 +70,25 @@ void playVictim(Scenario& game, const Errand& errand, engine::RandomStream rando
   doDeed([&] { killSelfAfter(deedTime * share); });
   testament.tallyShown = errand.tally(game);
   for (WayOn wayOn(game);; game.run(0.25)) {
+    testament.chestsOpen = roomChests().open;
     if (const auto control = wayOn.nextTap()) game.tap(*control);
+    testament.chestsOpen = roomChests().open;
   }
+}
+
+/// Goes by every way on but the chests into a room that the kill left with keys: each chest that was shown open must
+/// show open again.
+void checkRoomIsAsLeft(Scenario& game, std::uint32_t shownOpen) {
+  if (shownOpen == 0 || !game::ChestPanelController::isOwed()) return;
+  constexpr double kGlanceSeconds = 0.25, kPatienceSeconds = 60;
+  WayOn wayOn(game);
+  for (double waited = 0; !roomChests().revealed(); waited += kGlanceSeconds) {
+    require(waited < kPatienceSeconds, "the chest room that was left is not offered: {}", game.driver().controlNames());
+    if (const auto control = wayOn.nextTap(); control && !control->starts_with("chest#")) game.tap(*control);
+    game.run(kGlanceSeconds);
+  }
+  const std::uint32_t lost = shownOpen & ~roomChests().open;
+  require(lost == 0, "chest #{} was shown open before the kill and closed after it", std::countr_zero(lost));
 }
 
 }  // namespace
@@ -95,8 +114,10 @@ void killAndRestart(std::uint64_t seed, bool trace) {
   checkFilesAreWhole(game);
 
   serveDownloads(game);
+  checkRoomIsAsLeft(game, testament->chestsOpen);
   WayOn wayOn(game);
   wayOn.reachLevel();
+  checkWinsArePaid(testament->progress, Progress::of(game.prefs()));
   require(game::PrefsUtils::CurrentChest() != game::PrefsUtils::kBonusChest && !game::ChestPanelController::isOwed(),
           "an owed bonus is not offered on the way to a level");
   wayOn.winAndReachNext();

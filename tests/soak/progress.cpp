@@ -14,6 +14,7 @@ using namespace game::PrefsUtils;
 
 constexpr int kFirstDrawPrice = 3000, kDrawPriceStep = 750;
 constexpr int kFirstDecorationPrice = 50, kDecorationPriceStep = 155;
+constexpr int kLeastWinGold = 150;
 
 void addShop(Progress& progress, const platform::Preferences& prefs) {
   for (const auto& counter : {CountGetTubeRandom, CountGetDecoRandom}) {
@@ -62,6 +63,13 @@ void checkNothingLost(const Progress& before, const Progress& after, int tips) {
   require(after.shopItems - before.shopItems >= after.draws - before.draws, "a draw was paid for and gave nothing");
   const std::int64_t spent = std::int64_t{before.gold} - after.gold, bought = after.belongings - before.belongings;
   require(spent <= bought + tips, "gold is taken without its item: {} went, for things worth {}", spent, bought);
+}
+
+void checkWinsArePaid(const Progress& before, const Progress& after) {
+  const int passed = after.level + after.classicLevel - before.level - before.classicLevel;
+  const std::int64_t gained = std::int64_t{after.gold} - before.gold + (after.belongings - before.belongings);
+  require(gained >= std::int64_t{kLeastWinGold} * passed, "a win's gold is lost: {} levels won, and gold rose by {}",
+          passed, gained);
 }
 
 }  // namespace test::soak

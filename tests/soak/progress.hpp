@@ -20,5 +20,8 @@ struct Progress {
 
 /// Throws when a level or an item is lost, or gold has gone for nothing. `tips` is what went to the dancers.
 void checkNothingLost(const Progress& before, const Progress& after, int tips = 0);
+/// Throws when the levels passed since `before` have not each brought at least the gold of a win. Only for play that
+/// skips no level, and once each win has had time to pay.
+void checkWinsArePaid(const Progress& before, const Progress& after);
 
 }  // namespace test::soak

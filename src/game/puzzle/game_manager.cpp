@@ -5,6 +5,7 @@
 #include "game/puzzle/prefs_utils.hpp"
 #include "game/puzzle/sound_manager.hpp"
 #include "game/screens/ui_manager.hpp"
+#include "game/screens/win_prize.hpp"
 #include "game/ui/delayed_start_launcher.hpp"
 #include "sdk/ads/core/ads_helper.hpp"
 #include "sdk/analytics/fir_helper.hpp"
@@ -37,6 +38,7 @@ void GameManager::onCreate() {
 }
 
 void GameManager::onStart() {
+  payWinLeftUnpaid();
   after(kBannerDelay, [this] { ShowBanner(); });
 }
 
@@ -55,8 +57,9 @@ void GameManager::OnWin() {
   const auto applaud = [] { SoundManager::Instance->PlayOneShot(Sfx::kApplause, kApplauseVolume); };
   DelayedStartLauncher::Instance().PerformAction(owned(&GameManager::followUpWin), kFollowUpMillis);
   DelayedStartLauncher::Instance().PerformAction(owned(applaud), kApplauseMillis);
-  // Stored at once, so that leaving during the celebration loses nothing.
+  // Stored at once, with what the win earns, so that leaving during the celebration loses nothing.
   advanceActiveLevel();
+  oweWinPrize();
 }
 
 void GameManager::followUpWin() {

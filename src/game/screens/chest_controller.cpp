@@ -32,14 +32,29 @@ void fillCard(ChestController& chest, const CardLayout& layout, engine::SpritePt
   chest.rewardText->object().show();
 }
 
+/// The decoration of a gift, or 0.
+int decorationOf(int gift) { return gift < 0 && gift > ChestController::kGiftUnknown ? -gift : 0; }
+
 }  // namespace
 
 void ChestController::onEnable() {
   item->hide();
   fxStar->hide();
   OpenEffect->show();
+  if (gift != kClosed) return showOpened();
   anim->play("ShowIn");
   setCanOpen(true);
+}
+
+void ChestController::showOpened() {
+  setCanOpen(false);
+  fxStar->show();
+  if (gift == kItemGiven) showItem();
+  reward->setActive(fillRewardCard());
+  if (gift == kItemGiven || reward->activeSelf()) return chest->hide();
+  // With nothing to show, the chest stands open and empty, as its opening leaves it.
+  anim->play("Open");
+  anim->seek(anim->length("Open"));
 }
 
 void ChestController::onDisable() {
@@ -60,9 +75,14 @@ void ChestController::OnPointerClick() {
   panel->spendKey();
   anim->play("Open");
   OpenEffect->show();
-  if (!itemName.empty()) return;
-  drawReward();
-  SoundManager::Instance->PlayOneShot(Sfx::kOpenChest);
+  if (!itemName.empty()) {
+    gift = kItemGiven;
+  } else {
+    drawReward();
+    SoundManager::Instance->PlayOneShot(Sfx::kOpenChest);
+  }
+  // In the frame of the gold or the decoration.
+  panel->store();
 }
 
 engine::SpritePtr ChestController::spriteAt(int index) const {
@@ -81,21 +101,37 @@ int ChestController::drawDecoration() const {
 void ChestController::drawReward() {
   if (const int decoration = drawDecoration()) {
     ShopItem::decoration(decoration).unlock();
-    return fillCard(*this, kDecorationCard, spriteAt(decoration + kDecorationToSprite), "New");
+    gift = -decoration;
+  } else {
+    coinReward = range(kLeastGold, kGoldLimit);
+    addGold(coinReward);
+    gift = coinReward;
   }
-  coinReward = range(kLeastGold, kGoldLimit);
-  addGold(coinReward);
-  fillCard(*this, kGoldCard, spriteAt(0), std::to_string(coinReward));
+  fillRewardCard();
+}
+
+bool ChestController::fillRewardCard() {
+  if (gift > 0) {
+    fillCard(*this, kGoldCard, spriteAt(0), std::to_string(gift));
+    return true;
+  }
+  const int decoration = decorationOf(gift);
+  const engine::SpritePtr picture = decoration ? spriteAt(decoration + kDecorationToSprite) : nullptr;
+  if (!picture) return false;
+  fillCard(*this, kDecorationCard, picture, "New");
+  return true;
+}
+
+void ChestController::showItem() {
+  itemImage->sprite = engine::findSprite("Images/IconOutfit/" + itemName);
+  itemImage->setEnabled(itemImage->sprite != nullptr);
+  item->show();
 }
 
 void ChestController::OpenReward() {
   chest->hide();
   fxStar->show();
-  if (!itemName.empty()) {
-    itemImage->sprite = engine::findSprite("Images/IconOutfit/" + itemName);
-    itemImage->setEnabled(itemImage->sprite != nullptr);
-    item->show();
-  }
+  if (!itemName.empty()) showItem();
   if (coinReward == 0) return;
   after(kCoinBurstDelay, [this] { moneyFX->play(); });
   reward->show();

@@ -9,8 +9,8 @@ namespace game {
 
 class ChestController;
 
-/// The chest room: nine chests, three keys, and three more for each of two rewarded ads. The keys left and the chests
-/// opened are stored as they change, so that a room left by a quit or a kill opens again with what it had left.
+/// The chest room: nine chests, three keys, and three more for each of two rewarded ads. The keys left and what each
+/// chest gave are stored as they change, so that a room left by a quit or a kill opens again as it was.
 class ChestPanelController : public engine::Component {
  public:
   /// Keys are left in a room that was not finished.
@@ -28,8 +28,10 @@ class ChestPanelController : public engine::Component {
   int currentChest = 9;  ///< How many are still closed.
   int itemPosition = -1;
 
-  /// For a chest that is being opened.
+  /// For a chest that is being opened, before it draws its gift.
   void spendKey();
+  /// Once the chest has its gift.
+  void store() const;
   bool isFirstOpening() const { return currentChest == std::ssize(chests) - 1; }
 
   void GetMoreKeys();
@@ -41,7 +43,6 @@ class ChestPanelController : public engine::Component {
   void onEnable() override;
 
  private:
-  void store() const;
   engine::Routine revealChests();
   void checkEnd();
   void showKeys();

@@ -9,12 +9,12 @@
 #include "game/screens/gold.hpp"
 #include "game/screens/money_fx.hpp"
 #include "game/screens/ui_manager.hpp"
+#include "game/screens/win_prize.hpp"
 #include "sdk/analytics/fir_helper.hpp"
 
 namespace game {
 namespace {
 
-constexpr int kLeastGold = 150, kGoldLimit = 290;
 constexpr int kLaterMultiplier = 5;
 constexpr float kNextLevelWait = 1;
 constexpr ExperiencePace kPace{.delay = 0.5f, .bonusDelayMillis = 500};
@@ -22,11 +22,13 @@ constexpr ExperiencePace kPace{.delay = 0.5f, .bonusDelayMillis = 500};
 }  // namespace
 
 void CompleteUI::onEnable() {
-  getMoney = engine::Random::range(kLeastGold, kGoldLimit);
+  xValue = kFirstMultiplier;
+  // It shows for a win, and pays what that win has owed since its frame. A win that it has paid is owed no more.
+  if (!takeOwedWin()) return engine::logWarning("The win screen shows with no win to pay");
+  getMoney = drawWinGold();
   money->text = std::to_string(getMoney);
   addGold(getMoney);
   moneyFx->celebrate();
-  xValue = kFirstMultiplier;
   GetExp();
 }
 

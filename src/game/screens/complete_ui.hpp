@@ -8,7 +8,7 @@ namespace game {
 
 class MoneyFx;
 
-/// The win screen. Each showing pays gold and experience, so it must be shown once for each win.
+/// The win screen. It pays the gold and the experience that its win owes, once.
 class CompleteUI : public engine::Component {
  public:
   static constexpr int kFirstMultiplier = 4;

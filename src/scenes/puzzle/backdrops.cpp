@@ -38,6 +38,19 @@ class Cover : public engine::Component {
   void onLateFrame() override { cover(object()); }
 };
 
+/// Keeps the cameras of the views that are hidden framed for the screen as it is now, so that the pictures of one that
+/// is about to be shown are made at the size at which it shows them.
+class CoverHidden : public engine::Component {
+ public:
+  std::vector<engine::Ref<Object>> eyes;
+
+  void onLateFrame() override {
+    for (const auto& eye : eyes) {
+      if (eye && !eye->activeInHierarchy()) cover(*eye);
+    }
+  }
+};
+
 /// A slow motion to and fro. All drifts share one period, so that nearer layers, which drift farther, give depth.
 class Sway : public engine::Component {
  public:
@@ -328,6 +341,11 @@ void addBackdrops(Object& parent, game::LevelManager& board) {
 
   board.BG3D = addView(parent, "BG3D", false);
   for (const auto addRoom : {addTaproom, addCellar, addDanceHall}) board.ObjBG3D.push_back(addRoom(*board.BG3D));
+
+  auto& framing = parent.add<CoverHidden>();
+  for (const auto& view : {board.BG2D, board.BG25D, board.BG3D}) {
+    framing.eyes.emplace_back(view->getInChildren<engine::Camera>()->object());
+  }
 }
 
 }  // namespace scenes

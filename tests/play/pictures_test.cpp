@@ -72,9 +72,9 @@ TEST_F(Pictures, AtTheLargestSizeTheAppOpenAdAndEachViewThatIsPickedShowSharp) {
     int level;
     const char* backdrop;
   };
-  const Pick picks[] = {{"Btn2D", 1, "neon"},    {"Btn25D", 1, "lounge"},  {"Btn3D", 1, "taproom"},
-                        {"Btn2D", 5, "deco"},    {"Btn25D", 5, "rooftop"}, {"Btn3D", 5, "cellar"},
-                        {"Btn2D", 8, "stage"},   {"Btn25D", 10, "beach"},  {"Btn3D", 8, "dance hall"}};
+  const Pick picks[] = {{"Btn2D", 1, "neon"},  {"Btn25D", 1, "lounge"},  {"Btn3D", 1, "taproom"},
+                        {"Btn2D", 5, "deco"},  {"Btn25D", 5, "rooftop"}, {"Btn3D", 5, "cellar"},
+                        {"Btn2D", 8, "stage"}, {"Btn25D", 10, "beach"},  {"Btn3D", 8, "dance hall"}};
   for (const auto& [button, level, backdrop] : picks) {
     game::PrefsUtils::Level1.set(level);
     tap("btnSelectBG");

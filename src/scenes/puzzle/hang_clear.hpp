@@ -43,6 +43,9 @@ class HangClear : public engine::Component {
   static Place place(const engine::Rect& seen, engine::Vec2 hook, const engine::Rect& screen,
                      std::span<const engine::Rect> shown, const Hanging& hanging);
 
+  /// In pixels, the glass of each of the board's tubes, as the hooks keep clear of it.
+  static std::vector<engine::Rect> glassShown();
+
   /// The rectangle of the screen that a box of this space covers, as this camera sees it: `rect` in x and y, and
   /// `depth` to either side of it in z.
   static engine::Rect screenBounds(const engine::Camera& camera, const engine::Mat4& world, const engine::Rect& rect,

@@ -50,11 +50,12 @@ TEST_F(Pictures, TheSplashTheLevelAndTheClubOpenSharp) {
 }
 
 // At the largest size a single picture that covers the screen, such as the placeholder ad's backdrop or the 2D view's
-// wall, holds more pixels than a common screen's whole set. The player sees the placeholder ads as part of the game.
-TEST_F(Pictures, AtTheLargestSizeTheAppOpenAdAndAViewThatIsPickedShowSharp) {
+// wall, holds more pixels than a common screen's whole set. The player sees the placeholder ads as part of the game,
+// and a view that is picked takes effect at once, behind the panel that offers it.
+TEST_F(Pictures, AtTheLargestSizeTheAppOpenAdAndEachViewThatIsPickedShowSharp) {
   options.render = true;
   options.display = {.width = 1920, .height = 1080};
-  setPref(game::PrefsUtils::BGSelected.key, game::kView25D);
+  setPref(game::PrefsUtils::BGSelected.key, game::kView3D);
   start();
   waitFor("adClose");
   run(0.5);
@@ -63,14 +64,31 @@ TEST_F(Pictures, AtTheLargestSizeTheAppOpenAdAndAViewThatIsPickedShowSharp) {
   // Drawn now and then on the way, which keeps what is shown.
   driver().setDrawEvery(10);
   test::enterLevel(*this);
-  tap("btnSelectBG");
-  waitFor("Btn2D");
-  driver().setDrawEvery(1);
-  run(0.5);
-  driver().takeStats();
-  tap("Btn2D");
-  run(0.5);
-  EXPECT_THAT(framesWithDrafts(*this), testing::IsEmpty()) << "the 2D view, picked";
+
+  // Each picked from the view of the one before. The level decides the picture: the posters and the rooms take turns
+  // every three levels, the 2.5D view's pictures every five.
+  struct Pick {
+    const char* button;
+    int level;
+    const char* backdrop;
+  };
+  const Pick picks[] = {{"Btn2D", 1, "neon"},  {"Btn25D", 1, "lounge"},  {"Btn3D", 1, "taproom"},
+                        {"Btn2D", 5, "deco"},  {"Btn25D", 5, "rooftop"}, {"Btn3D", 5, "cellar"},
+                        {"Btn2D", 8, "stage"}, {"Btn25D", 10, "beach"},  {"Btn3D", 8, "dance hall"}};
+  for (const auto& [button, level, backdrop] : picks) {
+    game::PrefsUtils::Level1.set(level);
+    tap("btnSelectBG");
+    waitFor(button);
+    driver().setDrawEvery(1);
+    run(0.3);
+    driver().takeStats();
+    tap(button);
+    run(0.3);
+    EXPECT_THAT(framesWithDrafts(*this), testing::IsEmpty()) << button << " over the " << backdrop;
+    driver().setDrawEvery(10);
+    tap("BtnCloseSelectBGPanel");
+    run(0.5);
+  }
 }
 
 }  // namespace

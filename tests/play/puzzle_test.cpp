@@ -600,14 +600,15 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
     engine::Rect solid{};
   };
   // The signs of the neon poster, the sparkles of that, the stage and the rooftop, the finial of the deco poster, the
-  // strings of lights, the lounge's lamps, the moons, the mirror ball, the candles on the cellar's walls, its
-  // chandelier and the taproom's lamps.
+  // stage's valance below the ties of its swags, the strings of lights, the lounge's lamps, the moons, the mirror ball,
+  // the candles on the cellar's walls, its chandelier and the taproom's lamps.
   const Hanging hangings[] = {{kView2D, 1, "neon_cocktail", {0.138f, 0.112f, 0.71f, 0.77f}},
                               {kView2D, 1, "neon_note", {0.157f, 0.16f, 0.685f, 0.67f}},
                               {kView2D, 1, "neon_sparkle", {0.22f, 0.2f, 0.56f, 0.58f}},
                               {kView2D, 1, "neon_sparkle_small", {0.25f, 0.25f, 0.5f, 0.52f}},
                               {kView2D, 3, "deco_finial", {0.33f, 0.41f, 0.34f, 0.18f}},
                               {kView2D, 6, "stage_sparkle", {0.13f, 0.13f, 0.74f, 0.74f}},
+                              {kView2D, 6, "stage_valance", {0, 0, 1, 90 / 240.f}},
                               {kView25D, 1, "garland"},
                               {kView25D, 5, "garland"},
                               {kView25D, 10, "lanterns"},
@@ -713,6 +714,66 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
     }
   }
   EXPECT_EQ(seen, 6 * 6 * std::ssize(hangings));
+}
+
+/// The stage's side curtains open as far as the board needs, so that no stretch of their edges, the tiebacks included,
+/// runs behind a tube's glass; where the board leaves them room they hang as they are.
+TEST_F(PuzzleTest, TheStagesCurtainsOpenAsFarAsTheBoardNeedsAtEverySize) {
+  // The inner edge of a curtain, as its picture of 256 by 1356 draws it: two curves from the top to the tie and on to
+  // the foot, and the tieback's end.
+  std::vector<engine::Vec2> edge{{46, 858}};
+  const auto curve = [&](engine::Vec2 from, engine::Vec2 control, engine::Vec2 to) {
+    for (int step = 0; step <= 24; ++step) {
+      const float t = step / 24.f;
+      edge.push_back((1 - t) * (1 - t) * from + 2 * (1 - t) * t * control + t * t * to);
+    }
+  };
+  curve({250, 0}, {220, 560}, {40, 860});
+  curve({40, 860}, {84, 1100}, {76, 1350});
+
+  play({{1, 1, 1, 1}});
+  int opened = 0;
+  for (const auto& [width, height] : {std::pair{540, 960}, {768, 1024}, {540, 1260}, {1280, 720}, {1920, 1080}}) {
+    engine::world().setDisplay({.width = width, .height = height});
+    for (const int count : {2, 5, 7, 10, 14, 16}) {
+      SCOPED_TRACE(fmt::format("{} tubes at {}x{}", count, width, height));
+      writeLevel("Level_2_E/Level_3.txt", Tubes(count, {1, 1, 1, 1}));
+      board().LoadLevel(3, true);
+      PrefsUtils::BGSelected.set(kView2D);
+      PrefsUtils::Level1.set(6);
+      board().SwitchView();
+      run(0.1);
+      const engine::Camera& camera = *board().BG2D->getInChildren<engine::Camera>();
+      std::vector<const engine::Object*> curtains;
+      board().lightsBG2D.at(2)->visit([&](const engine::Object& object) {
+        if (object.name == "stage_curtain" && object.activeInHierarchy()) curtains.push_back(&object);
+      });
+      ASSERT_EQ(curtains.size(), 2u);
+      for (const engine::Object* curtain : curtains) {
+        const engine::Rect rect = curtain->require<engine::SpriteRenderer>().rect();
+        for (const engine::Vec2 point : edge) {
+          const engine::Vec2 local = rect.low() + rect.size() * engine::Vec2(point.x / 256, 1 - point.y / 1356);
+          const engine::Vec2 pixel(
+              camera.worldToScreen(engine::transformPoint(curtain->worldMatrix(), engine::Vec3(local, 0))));
+          for (int id = 0; id < count; ++id) {
+            const engine::Vec3 foot = tube(id).worldHome(), scale = tube(id).object().localScale;
+            const engine::Rect glass = engine::Rect::between(
+                engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(-0.6f, -0.3f, 0))),
+                engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(0.6f, 3.9f, 0))));
+            EXPECT_FALSE(glass.contains(pixel))
+                << "a curtain's edge behind tube " << id << " at " << point.x << "," << point.y;
+          }
+        }
+        const float rest = curtain->localPosition.x < 0 ? -4.5f : 4.5f;
+        if (std::abs(curtain->localPosition.x - rest) > 1e-3f) ++opened;
+        // A wide screen leaves the curtains room beside a board of two rows.
+        if (width > height && (count == 7 || count == 14)) {
+          EXPECT_NEAR(curtain->localPosition.x, rest, 1e-3f);
+        }
+      }
+    }
+  }
+  EXPECT_GT(opened, 0) << "some board needs the curtains open";
 }
 
 }  // namespace

@@ -115,6 +115,9 @@ class LevelManager : public engine::Component {
   void SettingBG3D();
   void SettingCamera(int tubeCount);
   void SwitchView();
+  /// Has each view that is not shown hold the picture that it would show at the player's level, and announces it for
+  /// `seconds`, so that the view that the player picks next is sharp from its first frame. Nothing is stored.
+  void prepareViewsNotShown(double seconds);
   void ShowQuest();
 
   // Taps.
@@ -173,6 +176,8 @@ class LevelManager : public engine::Component {
   void writeLevelFile(int level, LevelData record, std::string_view logPrefix);
   void useLevel(LevelData level);
   void showView(BackgroundView view);
+  /// Within its view, which may be hidden.
+  void showPicture(BackgroundView view, std::size_t chosen);
 
   void testBoard();
   void firstTap(Tube& tube);

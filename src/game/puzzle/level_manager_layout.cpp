@@ -1,3 +1,4 @@
+#include "engine/render/ahead.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/animator.hpp"
@@ -80,13 +81,31 @@ void LevelManager::BackGround25D() { showView(kView25D); }
 void LevelManager::BackGround3D() { showView(kView3D); }
 void LevelManager::showView(BackgroundView view) { showOnly({BG2D, BG25D, BG3D}, view); }
 
-void LevelManager::SettingBG2D() {
-  const std::size_t chosen = pickPicture(PrefsUtils::BG2D, kView2D, sprBG2D.size());
-  imageBG2D->sprite = sprBG2D.at(chosen);
-  showOnly(lightsBG2D, chosen);
+void LevelManager::SettingBG2D() { showPicture(kView2D, pickPicture(PrefsUtils::BG2D, kView2D, sprBG2D.size())); }
+void LevelManager::SettingBG25D() { showPicture(kView25D, pickPicture(PrefsUtils::BG25D, kView25D, sprBG25D.size())); }
+void LevelManager::SettingBG3D() { showPicture(kView3D, pickPicture(PrefsUtils::BG3D, kView3D, ObjBG3D.size())); }
+
+void LevelManager::showPicture(BackgroundView view, std::size_t chosen) {
+  switch (view) {
+    case kView2D:
+      imageBG2D->sprite = sprBG2D.at(chosen);
+      showOnly(lightsBG2D, chosen);
+      break;
+    case kView25D: showOnly(sprBG25D, chosen); break;
+    case kView3D: showOnly(ObjBG3D, chosen); break;
+  }
 }
-void LevelManager::SettingBG25D() { showOnly(sprBG25D, pickPicture(PrefsUtils::BG25D, kView25D, sprBG25D.size())); }
-void LevelManager::SettingBG3D() { showOnly(ObjBG3D, pickPicture(PrefsUtils::BG3D, kView3D, ObjBG3D.size())); }
+
+void LevelManager::prepareViewsNotShown(double seconds) {
+  const std::pair<const engine::Ref<engine::Object>&, std::size_t> views[] = {
+      {BG2D, sprBG2D.size()}, {BG25D, sprBG25D.size()}, {BG3D, ObjBG3D.size()}};
+  for (int view = kView2D; view <= kView3D; ++view) {
+    const auto& [root, pictures] = views[view];
+    if (!root || root->activeSelf() || pictures == 0) continue;
+    showPicture(static_cast<BackgroundView>(view), pictureAtLevel(static_cast<BackgroundView>(view), pictures));
+    engine::prepareToShow(*root, seconds);
+  }
+}
 
 void LevelManager::SettingCamera(int tubeCount) {
   engine::Vec3& position = Camre2D->object().localPosition;

@@ -1,5 +1,7 @@
 #include "scenes/puzzle/backdrops.hpp"
 
+#include <optional>
+
 #include "engine/engine.hpp"
 #include "engine/render.hpp"
 #include "engine/ui/image.hpp"
@@ -36,6 +38,81 @@ class Cover : public engine::Component {
  public:
   void onEnable() override { onLateFrame(); }
   void onLateFrame() override { cover(object()); }
+};
+
+/// Keeps the cameras of the views that are hidden framed for the screen as it is now, so that the pictures of one that
+/// is about to be shown are made at the size at which it shows them.
+class CoverHidden : public engine::Component {
+ public:
+  std::vector<engine::Ref<Object>> eyes;
+
+  void onLateFrame() override {
+    for (const auto& eye : eyes) {
+      if (eye && !eye->activeInHierarchy()) cover(*eye);
+    }
+  }
+};
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.high().x && b.x < a.high().x && a.y < b.high().y && b.y < a.high().y;
+}
+
+/// A side curtain, which opens as far as the board needs, so that no stretch of its edge runs behind a tube's glass:
+/// each stretch stands for all of the curtain between it and the curtain's outer side.
+class DrawAside : public engine::Component {
+ public:
+  explicit DrawAside(std::vector<engine::Rect> stretches) : stretches_(std::move(stretches)) {}
+
+  void onCreate() override { rest_ = object().localPosition; }
+
+  void onEnable() override {
+    for (Object* up = object().parent(); up && !camera_; up = up->parent()) {
+      if (auto* camera = up->getInChildren<engine::Camera>()) camera_ = *camera;
+    }
+    onLateFrame();
+  }
+
+  void onLateFrame() override {
+    object().localPosition = rest_;
+    if (!camera_) return;
+    const engine::Rect screen = camera_->pixelRect();
+    // The same room as the hooks leave.
+    const float room = 0.006f * screen.height;
+    const engine::Mat4 world = object().worldMatrix();
+    std::vector<engine::Rect> seen;
+    for (const engine::Rect& stretch : stretches_) seen.push_back(HangClear::screenBounds(*camera_, world, stretch));
+    const float hook = camera_->worldToScreen(object().position()).x;
+    const bool toTheLeft = hook < screen.center().x;
+    // Each step only opens it further, so that each stretch stays clear of the glass that it has passed: one step for
+    // each of them and each pane at most.
+    float shift = 0;
+    const std::vector<engine::Rect> glass = HangClear::glassShown();
+    const auto blocked = [&]() -> std::optional<std::pair<engine::Rect, engine::Rect>> {
+      for (const engine::Rect& part : seen) {
+        const engine::Rect at{part.x + shift - room, part.y - room, part.width + 2 * room, part.height + 2 * room};
+        for (const engine::Rect& other : glass) {
+          if (overlap(at, other)) return std::pair(part, other);
+        }
+      }
+      return std::nullopt;
+    };
+    for (std::size_t step = 0; step <= seen.size() * glass.size(); ++step) {
+      const auto block = blocked();
+      if (!block) break;
+      const auto& [part, other] = *block;
+      shift = toTheLeft ? other.x - 2 * room - part.high().x : other.high().x + 2 * room - part.x;
+    }
+    const float pixelsPerUnit = camera_->worldToScreen(object().position() + engine::kRight).x - hook;
+    if (pixelsPerUnit <= 0) return;
+    const Vec3 moved(shift / pixelsPerUnit, 0, 0);
+    const Object* parent = object().parent();
+    object().localPosition += parent ? Vec3(glm::inverse(parent->worldMatrix()) * engine::Vec4(moved, 0)) : moved;
+  }
+
+ private:
+  std::vector<engine::Rect> stretches_;
+  engine::Ref<engine::Camera> camera_;
+  Vec3 rest_{0};
 };
 
 /// A slow motion to and fro. All drifts share one period, so that nearer layers, which drift farther, give depth.
@@ -75,6 +152,9 @@ struct Cutout {
   /// For those: it may be drawn smaller where it would not fit at its own size, and it may hang to one side of the
   /// board.
   bool shrinks = false, movesAside = true;
+  /// For a side curtain, which is drawn aside as far as the board needs: its inner edge from the top down, in shares
+  /// of its size from its lower left.
+  std::vector<Vec2> edge{};
 };
 
 /// A picture in layers: the far one fills the screen, and the others are listed from back to front.
@@ -86,6 +166,13 @@ struct Diorama {
 
 /// A sparkle of the stage or the rooftop, which is all light.
 constexpr engine::Rect kSparkle{0.13f, 0.13f, 0.74f, 0.74f};
+
+/// A side curtain's inner edge, from the top down to its tie and on to its foot.
+const std::vector<Vec2> kCurtainEdge{{0.977f, 1.000f}, {0.921f, 0.868f}, {0.833f, 0.746f}, {0.713f, 0.635f},
+                                     {0.560f, 0.535f}, {0.374f, 0.445f}, {0.156f, 0.366f}, {0.248f, 0.247f},
+                                     {0.295f, 0.127f}, {0.297f, 0.f}};
+/// A valance is tied on where its swags meet, and above that shows plain cloth, which may lie behind the HUD.
+constexpr float kValanceTiedAt = 150 / 240.f;
 
 /// A lamp's shade and bulb, below a cord that runs on far above the picture's top.
 constexpr engine::Rect kPendantShade{0.29f, 0.126f, 0.42f, 0.094f};
@@ -174,15 +261,20 @@ engine::SpriteRenderer& addLayer(Object& parent, const Cutout& cutout, Vec3 posi
   return layer;
 }
 
-/// A string of lights on a hook of its own, which keeps it clear of what shows over it. It runs on past the picture
-/// on either side, which shows once it shrinks to fit a wide screen.
+/// How many times a string's picture repeats to either side of the one in the middle, so that it spans the whole
+/// picture however small its hook draws it: a quarter of its size at the least.
+int repeatsOf(float width) { return std::max(2, static_cast<int>(std::ceil((4 * kPictureSize.x / width - 1) / 2))); }
+
+/// A string of lights, or a valance of swags, on a hook of its own, which keeps it clear of what shows over it. It
+/// runs on past the picture on either side, which shows once it shrinks to fit a wide screen.
 void addString(Object& root, const Cutout& cutout, int order) {
-  constexpr int kRepeats = 2;
   Object& hook = root.addChild("Hook", Vec3(cutout.position, 0));
   Object& string = hook.addChild("String");
   string.add<Sway>(cutout.drift, Vec3(0), 2.f * order);
+  const int repeats =
+      repeatsOf(engine::loadSprite(backdropPath(cutout.sprite))->size.x / engine::SpriteQuad{}.pixelsPerUnit);
   engine::Rect rect;
-  for (int repeat = -kRepeats; repeat <= kRepeats; ++repeat) {
+  for (int repeat = -repeats; repeat <= repeats; ++repeat) {
     auto& piece = engine::addSprite(string, cutout.sprite, backdropPath(cutout.sprite), Vec3(0));
     piece.pivot = cutout.pivot;
     piece.sortingOrder = order;
@@ -190,7 +282,7 @@ void addString(Object& root, const Cutout& cutout, int order) {
     piece.object().localPosition.x = repeat * rect.width;
   }
   string.localScale = {cutout.scale, std::abs(cutout.scale), 1};
-  const float size = std::abs(cutout.scale), width = (2 * kRepeats + 1) * rect.width;
+  const float size = std::abs(cutout.scale), width = (2 * repeats + 1) * rect.width;
   const engine::Vec2 low(-width / 2, rect.y), high(width / 2, rect.high().y - cutout.tiedAt * rect.height);
   // Its swags may rise a little out of sight.
   hook.add<HangClear>(HangClear::Hanging{
@@ -212,15 +304,35 @@ void addLight(Object& root, const Cutout& cutout, int order) {
                                          .movesAside = cutout.movesAside});
 }
 
+/// A side curtain, which opens as far as the board needs.
+void addCurtain(Object& root, const Cutout& cutout, int order) {
+  auto& curtain = addLayer(root, cutout, Vec3(cutout.position, 0), order);
+  const engine::Rect rect = curtain.rect();
+  // Each stretch reaches a little past the edge, for its trim and for the bulge of the curve between two points.
+  constexpr float kTrim = 0.03f;
+  std::vector<engine::Rect> stretches;
+  for (std::size_t point = 1; point < cutout.edge.size(); ++point) {
+    const Vec2 upper = cutout.edge[point - 1], lower = cutout.edge[point];
+    const Vec2 low(0, std::min(upper.y, lower.y)), high(std::max(upper.x, lower.x) + kTrim, std::max(upper.y, lower.y));
+    stretches.push_back(engine::Rect::between(rect.low() + rect.size() * low, rect.low() + rect.size() * high));
+  }
+  curtain.object().add<DrawAside>(std::move(stretches));
+}
+
+/// A piece of a poster or a diorama that has a way of its own to keep clear of what shows over it.
+void addClear(Object& root, const Cutout& cutout, int order) {
+  if (cutout.tiedAt > 0) return addString(root, cutout, order);
+  if (!cutout.edge.empty()) return addCurtain(root, cutout, order);
+  addLight(root, cutout, order);
+}
+
 Object& addDiorama(Object& view, const Diorama& diorama) {
   Object& root = view.addChild(diorama.farSprite);
   engine::addSprite(root, "Far", backdropPath(diorama.farSprite), Vec3(0), kPictureSize);
   int order = 0;
   for (const Cutout& cutout : diorama.cutouts) {
-    if (cutout.tiedAt > 0) {
-      addString(root, cutout, ++order);
-    } else if (!cutout.solid.empty()) {
-      addLight(root, cutout, ++order);
+    if (cutout.tiedAt > 0 || !cutout.solid.empty() || !cutout.edge.empty()) {
+      addClear(root, cutout, ++order);
     } else {
       addLayer(root, cutout, Vec3(cutout.position, 0), ++order);
     }
@@ -237,19 +349,24 @@ struct Poster {
 };
 
 std::vector<Poster> posters() {
-  return {{"neon",
-           {{"neon_cocktail", {-2.475f, 5.575f}, Vec2(0.5f), 0, 0, 1, 0, {0.138f, 0.112f, 0.71f, 0.77f}, true},
-            {"neon_note", {2.6f, 5.55f}, Vec2(0.5f), 0, 0, 1, 0, {0.157f, 0.16f, 0.685f, 0.67f}, true},
-            {"neon_sparkle", {-0.8f, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.22f, 0.2f, 0.56f, 0.58f}},
-            {"neon_sparkle_small", {1.1f, 5.45f}, Vec2(0.5f), 0, 0, 1, 0, {0.25f, 0.25f, 0.5f, 0.52f}}}},
-          // The finial crowns the frame, and to one side of the board it would look misplaced: it rather rises into
-          // the band below the title, smaller if need be.
-          {"deco", {{"deco_finial", {0, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.33f, 0.41f, 0.34f, 0.18f}, true, false}}},
-          {"stage",
-           {{"stage_sparkle", {-1.5f, 5.1f}, Vec2(0.5f), 0, 0, 1, 0, kSparkle},
-            {"stage_sparkle", {1.7f, 5.3f}, Vec2(0.5f), 0, 0, 8 / 11.f, 0, kSparkle},
-            {"stage_sparkle", {1.1f, 4.5f}, Vec2(0.5f), 0, 0, 6 / 11.f, 0, kSparkle},
-            {"stage_sparkle", {-0.8f, 4.2f}, Vec2(0.5f), 0, 0, 6 / 11.f, 0, kSparkle}}}};
+  return {
+      {"neon",
+       {{"neon_cocktail", {-2.475f, 5.575f}, Vec2(0.5f), 0, 0, 1, 0, {0.138f, 0.112f, 0.71f, 0.77f}, true},
+        {"neon_note", {2.6f, 5.55f}, Vec2(0.5f), 0, 0, 1, 0, {0.157f, 0.16f, 0.685f, 0.67f}, true},
+        {"neon_sparkle", {-0.8f, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.22f, 0.2f, 0.56f, 0.58f}},
+        {"neon_sparkle_small", {1.1f, 5.45f}, Vec2(0.5f), 0, 0, 1, 0, {0.25f, 0.25f, 0.5f, 0.52f}}}},
+      // The finial crowns the frame, and to one side of the board it would look misplaced: it rather rises into
+      // the band below the title, smaller if need be.
+      {"deco", {{"deco_finial", {0, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.33f, 0.41f, 0.34f, 0.18f}, true, false}}},
+      // The drapes frame the stage, and open or rise as far as the board needs.
+      {"stage",
+       {{"stage_curtain", {-kPictureSize.x / 2, kPictureSize.y / 2}, {0, 1}, 0, 0, 1, 0, {}, false, true, kCurtainEdge},
+        {"stage_curtain", {kPictureSize.x / 2, kPictureSize.y / 2}, {0, 1}, 0, 0, -1, 0, {}, false, true, kCurtainEdge},
+        {"stage_valance", {0, kPictureSize.y / 2}, {0.5f, 1}, 0, 0, 1, kValanceTiedAt},
+        {"stage_sparkle", {-1.5f, 5.1f}, Vec2(0.5f), 0, 0, 1, 0, kSparkle},
+        {"stage_sparkle", {1.7f, 5.3f}, Vec2(0.5f), 0, 0, 8 / 11.f, 0, kSparkle},
+        {"stage_sparkle", {1.1f, 4.5f}, Vec2(0.5f), 0, 0, 6 / 11.f, 0, kSparkle},
+        {"stage_sparkle", {-0.8f, 4.2f}, Vec2(0.5f), 0, 0, 6 / 11.f, 0, kSparkle}}}};
 }
 
 /// The miniatures' pictures of the rooms of the 3D view, drawn as the board's camera sees them.
@@ -266,13 +383,19 @@ ui::Placement miniaturePlace(float width) {
   return ui::at(ui::kTop, {0, (kMiniatureTop - kPictureSize.y / 2) * unit}, kPictureSize * unit);
 }
 
-/// A layer of a picture, at its rest, in the canvas units of a miniature whose picture unit is `unit`.
+/// A layer of a picture, at its rest, in the canvas units of a miniature whose picture unit is `unit`. A string runs
+/// across the whole picture.
 void addMiniatureLayer(Object& picture, const Cutout& cutout, float unit) {
-  auto& layer = ui::image(picture, cutout.sprite, backdropPath(cutout.sprite), ui::at(cutout.position * unit, {}));
-  layer.setNativeSize();
-  layer.size *= unit / engine::SpriteQuad{}.pixelsPerUnit;
-  layer.pivot = cutout.pivot;
-  layer.object().localScale = {cutout.scale, std::abs(cutout.scale), 1};
+  const float width = engine::loadSprite(backdropPath(cutout.sprite))->size.x / engine::SpriteQuad{}.pixelsPerUnit;
+  const int repeats = cutout.tiedAt > 0 ? static_cast<int>(std::ceil((kPictureSize.x / width - 1) / 2)) : 0;
+  for (int repeat = -repeats; repeat <= repeats; ++repeat) {
+    const Vec2 position = cutout.position + Vec2(repeat * width * cutout.scale, 0);
+    auto& layer = ui::image(picture, cutout.sprite, backdropPath(cutout.sprite), ui::at(position * unit, {}));
+    layer.setNativeSize();
+    layer.size *= unit / engine::SpriteQuad{}.pixelsPerUnit;
+    layer.pivot = cutout.pivot;
+    layer.object().localScale = {cutout.scale, std::abs(cutout.scale), 1};
+  }
 }
 
 Object& addMiniatureDiorama(Object& window, const Diorama& diorama) {
@@ -316,7 +439,7 @@ void addBackdrops(Object& parent, game::LevelManager& board) {
   for (const Poster& poster : posters()) {
     board.sprBG2D.push_back(engine::loadSprite(backdropPath(poster.sprite)));
     Object& lights = board.BG2D->addChild(poster.sprite);
-    for (const Cutout& light : poster.lights) addLight(lights, light, ++order);
+    for (const Cutout& light : poster.lights) addClear(lights, light, ++order);
     board.lightsBG2D.push_back(lights);
     // With the first poster, which the view shows until a level picks one.
     if (board.lightsBG2D.size() > 1) lights.hide();
@@ -328,6 +451,11 @@ void addBackdrops(Object& parent, game::LevelManager& board) {
 
   board.BG3D = addView(parent, "BG3D", false);
   for (const auto addRoom : {addTaproom, addCellar, addDanceHall}) board.ObjBG3D.push_back(addRoom(*board.BG3D));
+
+  auto& framing = parent.add<CoverHidden>();
+  for (const auto& view : {board.BG2D, board.BG25D, board.BG3D}) {
+    framing.eyes.emplace_back(view->getInChildren<engine::Camera>()->object());
+  }
 }
 
 }  // namespace scenes

@@ -121,6 +121,15 @@ HangClear::Place HangClear::place(const Rect& seen, Vec2 hook, const Rect& scree
   return {least, {0, screen.high().y - scaledAbout(seen, hook, least).y}};
 }
 
+std::vector<Rect> HangClear::glassShown() {
+  std::vector<Rect> glass;
+  const auto& board = game::LevelManager::Instance;
+  if (board && board->Camre2D) {
+    for (const auto& tube : board->tubes) glass.push_back(tubeBounds(*tube, *board->Camre2D));
+  }
+  return glass;
+}
+
 Rect HangClear::screenBounds(const engine::Camera& camera, const engine::Mat4& world, const Rect& rect, float depth) {
   Vec2 low(INFINITY), high(-INFINITY);
   for (const Vec2 corner : {rect.low(), rect.high(), Vec2(rect.x, rect.high().y), Vec2(rect.high().x, rect.y)}) {

@@ -8,7 +8,7 @@
 namespace scenes {
 
 /// Keeps the lights of a backdrop (a string of lights, a lamp, a chandelier, a mirror ball, a candle on a wall, a moon,
-/// a poster's sparkle or finial) clear of all that shows over it: the board's tubes, and the HUD's buttons and texts. A
+/// a poster's sparkle or finial, the stage's valance) clear of all that shows over it: the board's tubes, and the HUD's buttons and texts. A
 /// wide screen sees only the top of a backdrop, where the tubes would stand among the lights and the HUD lie over them.
 /// It sits on the hook, the point that the thing hangs from, and finds the place nearest to its rest where it covers
 /// none of them: at its full size if it can, else, for what may shrink, in the largest size that fits the band between
@@ -42,6 +42,9 @@ class HangClear : public engine::Component {
   /// clear of each of `shown`.
   static Place place(const engine::Rect& seen, engine::Vec2 hook, const engine::Rect& screen,
                      std::span<const engine::Rect> shown, const Hanging& hanging);
+
+  /// In pixels, the glass of each of the board's tubes, as the hooks keep clear of it.
+  static std::vector<engine::Rect> glassShown();
 
   /// The rectangle of the screen that a box of this space covers, as this camera sees it: `rect` in x and y, and
   /// `depth` to either side of it in z.

@@ -49,6 +49,14 @@ void checkOneScreen(const Driver& driver) {
   require(shown.size() <= 1, "screens overlap: {}", fmt::join(shown, " "));
 }
 
+/// The placeholder of an audio ad plays a jingle that the game's mute does not silence.
+void checkOneAudioAd() {
+  const auto playing = std::ranges::count_if(engine::findAll<engine::AudioSource>(), [](const auto* source) {
+    return source->ignoresMasterVolume && source->isPlaying();
+  });
+  require(playing <= 1, "{} audio ads play at once", playing);
+}
+
 bool musicFollowsSwitch() {
   if (!game::SoundManager::Instance) return true;
   const engine::AudioSource& music = *game::SoundManager::Instance->audioSource;
@@ -61,6 +69,7 @@ void checkAlways(Scenario& game) {
   const std::vector<std::string> errors = game.log.lines(platform::LogLevel::Exception);
   require(errors.empty(), "an error was caught: {}", fmt::join(errors, "; "));
   require(PrefsUtils::Money() >= 0, "the gold is {}", PrefsUtils::Money());
+  checkOneAudioAd();
   if (!game::LevelManager::Instance) return;
   checkSkins(game.prefs());
   checkUnits(*game::LevelManager::Instance);

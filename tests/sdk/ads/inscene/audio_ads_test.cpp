@@ -44,12 +44,14 @@ class AudioAds : public test::WorldTest {
     return letters;
   }
 
-  static bool jingleIsHeard() { return jinglesHeard() > 0; }
+  static bool jingleIsHeard() {
+    const auto* jingle = engine::findFirst<engine::AudioSource>();
+    return jingle && jingle->isPlaying() && jingle->ignoresMasterVolume;
+  }
 
-  static int jinglesHeard() {
-    return static_cast<int>(std::ranges::count_if(engine::findAll<engine::AudioSource>(), [](const auto* source) {
-      return source->isPlaying() && source->ignoresMasterVolume;
-    }));
+  /// Each placeholder has its jingle from its start to its end, even once the jingle has been played.
+  static auto adsPlaying() {
+    return std::ranges::count_if(engine::findAll<engine::AudioSource>(), &engine::AudioSource::ignoresMasterVolume);
   }
 
   void startTimer() {
@@ -110,7 +112,7 @@ TEST_F(AudioAds, AnAdThatArrivesAfterItsTurnWaitsWhileAnotherPlaysAndPlaysAtItsN
   setOnline(false);
   run(80);
   setOnline(true);
-  EXPECT_FALSE(runUntil([] { return jinglesHeard() > 1; }, 240)) << "at " << clock().steadySeconds();
+  EXPECT_FALSE(runUntil([] { return adsPlaying() > 1; }, 240)) << "at " << clock().steadySeconds();
   EXPECT_EQ(plays(), "ao");
   const auto odeeo = calls("odeeo", "showAd");
   ASSERT_EQ(odeeo.size(), 1u);

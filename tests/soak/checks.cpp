@@ -8,6 +8,7 @@
 #include "game/puzzle/sound_manager.hpp"
 #include "game/puzzle/tube.hpp"
 #include "play/board_view.hpp"
+#include "scenes/ads/audio_ad_spot.hpp"
 #include "soak/way_on.hpp"
 
 namespace test::soak {
@@ -49,6 +50,22 @@ void checkOneScreen(const Driver& driver) {
   require(shown.size() <= 1, "screens overlap: {}", fmt::join(shown, " "));
 }
 
+/// The placeholder of an audio ad holds a jingle, which the game's mute does not silence, from its start to its end.
+long audioAdsPlaying() {
+  return std::ranges::count_if(engine::findAll<engine::AudioSource>(), &engine::AudioSource::ignoresMasterVolume);
+}
+
+/// While an audio ad plays, the spots that its icon follows lie on no control.
+void checkAudioAdSpots(const Driver& driver) {
+  if (audioAdsPlaying() == 0) return;
+  for (const scenes::AudioAdSpot* spot : engine::findAll<scenes::AudioAdSpot>()) {
+    const engine::Rect area = spot->object().widget()->screenRect();
+    for (const Driver::Control& control : driver.controls()) {
+      require(!area.contains(fromTopLeft(control.position)), "the audio ad's icon lies on {}", control.name);
+    }
+  }
+}
+
 bool musicFollowsSwitch() {
   if (!game::SoundManager::Instance) return true;
   const engine::AudioSource& music = *game::SoundManager::Instance->audioSource;
@@ -61,6 +78,8 @@ void checkAlways(Scenario& game) {
   const std::vector<std::string> errors = game.log.lines(platform::LogLevel::Exception);
   require(errors.empty(), "an error was caught: {}", fmt::join(errors, "; "));
   require(PrefsUtils::Money() >= 0, "the gold is {}", PrefsUtils::Money());
+  require(audioAdsPlaying() <= 1, "{} audio ads play at once", audioAdsPlaying());
+  checkAudioAdSpots(game.driver());
   if (!game::LevelManager::Instance) return;
   checkSkins(game.prefs());
   checkUnits(*game::LevelManager::Instance);

@@ -41,6 +41,23 @@ void writeBelongings(platform::Preferences& prefs, engine::RandomStream& random)
   }
 }
 
+/// Waterfalls of each network that serves, and audio rotations, so that random play meets the paths of each.
+std::string writeAdChoices(platform::Preferences& prefs, engine::RandomStream& random) {
+  static const std::vector<std::string> kWaterfalls = {"cir:3#re:0,10", "cir:6#re:0",  "cir:8#re:9",
+                                                       "cir:9#re:8,0",  "cir:12#re:6", "cir:10,6#re:8"};
+  static const std::vector<std::string> kAudioRotations = {"0,1,0", "1,0", "0,0,1", "1", "0"};
+  const auto pick = [&](const std::vector<std::string>& list) {
+    return list[random.range(0, static_cast<int>(list.size()))];
+  };
+  const std::string waterfall = pick(kWaterfalls), rotation = pick(kAudioRotations);
+  for (const char* key : {"cf_step_full", "cf_step_gift", "cf_step_banner"}) prefs.setString(key, waterfall);
+  prefs.setString("cf_list_adaudio", rotation);
+  const int rest = oneOf(random, {90, 30, 0});
+  prefs.setInt("cf_adaudio_deltatime", rest);
+  prefs.setInt("count_full_4_point", oneOf(random, {0, 1, 9}));
+  return fmt::format(", waterfall {}, audio rotation {} with a rest of {} s", waterfall, rotation, rest);
+}
+
 }  // namespace
 
 std::string roomDecorationKey(int slot) { return fmt::format("unlocked_deco_{}", slot); }
@@ -72,8 +89,10 @@ std::string writeRandomSave(Scenario& game, engine::RandomStream& random) {
   const bool configured = random.range(0, 3) == 0;
   if (configured) game.setRemoteConfig(sampleRemoteConfig());
 
+  std::string ads;
   if (level > 1) {
     platform::desktop::SqlitePreferences prefs(game.data / "prefs.db");
+    ads = writeAdChoices(prefs, random);
     for (const auto& key : {Level1.stored.key, CurrentLevel2.key}) prefs.setInt(key, level);
     for (const auto& key : {Level.stored.key, CurrentLevel1.key}) prefs.setInt(key, classicLevel);
     prefs.setInt(kGoldKey, gold);
@@ -87,8 +106,8 @@ std::string writeRandomSave(Scenario& game, engine::RandomStream& random) {
       }
     }
   }
-  return fmt::format("level {}, classic level {}, {} gold, {} levels, {}x{}{}", level, classicLevel, gold,
-                     shortLevels ? "short" : "the game's", screen.width, screen.height,
+  return fmt::format("level {}, classic level {}, {} gold, {} levels, {}x{}{}{}", level, classicLevel, gold,
+                     shortLevels ? "short" : "the game's", screen.width, screen.height, ads,
                      configured ? ", the sample configuration" : "");
 }
 

@@ -56,7 +56,8 @@ std::vector<Control> reachableControls() {
   std::vector<Control> controls;
   for (const TapMap::Target& target : map.targets) {
     if (!isControl(target.widget->object())) continue;
-    if (const auto pixel = reachingPixel(map, target)) controls.push_back({target.widget->object().name, *pixel});
+    if (const auto pixel = reachingPixel(map, target))
+      controls.push_back({target.widget->object().name, *pixel, target.area});
   }
   return controls;
 }

@@ -27,6 +27,7 @@ inline Widget* widgetAt(Vec2 pixel) { return TapMap().at(pixel); }
 struct Control {
   std::string name;
   Vec2 pixel;  ///< A point at which a tap reaches it.
+  Rect area;   ///< All that it covers, in pixels, whether or not a tap reaches each part.
 };
 
 /// The buttons and text fields that a finger could work now.

@@ -1,5 +1,6 @@
 #include "scenes/ads/inscene.hpp"
 
+#include "scenes/ads/audio_ad_spot.hpp"
 #include "scenes/main_scene.hpp"
 #include "scenes/room/modelling.hpp"
 #include "scenes/style.hpp"
@@ -27,8 +28,23 @@ constexpr const char* kDefaultPicture = "ads/billboard";
 const Vec2 kPosterShape{0.8f, 1};
 const engine::Color kBrass = engine::rgb(0xf2bd4e);
 
-/// Under the menu button: above the tubes, and far from the banner.
-ui::Placement audioAdPlace() { return ui::at(ui::kTopRight, style::kTopRightSlot - Vec2(0, 94), {80, 80}); }
+/// Under the menu button: above the tubes, and far from the banner. Where a control lies there, in a top corner, under
+/// the other corner's button, then lower down either edge, and last a step further in.
+std::vector<ui::Placement> audioAdSpots() {
+  constexpr int kRows = 8;
+  constexpr float kStep = 94;
+  const Vec2 kSize{80, 80};
+  const auto right = [&](int row, float in = 0) {
+    return ui::at(ui::kTopRight, style::kTopRightSlot + Vec2(-in, -kStep * row), kSize);
+  };
+  const auto left = [&](int row, float in = 0) {
+    return ui::at(ui::kTopLeft, style::kTopLeftSlot + Vec2(in, -kStep * row), kSize);
+  };
+  std::vector<ui::Placement> spots{right(1), left(0), right(0), left(1)};
+  for (int row = 2; row <= kRows; ++row) spots.insert(spots.end(), {right(row), left(row)});
+  for (int row = 1; row <= kRows; ++row) spots.insert(spots.end(), {right(row, kStep), left(row, kStep)});
+  return spots;
+}
 
 engine::MeshPtr sheet(Vec2 size, engine::Color color) {
   MeshBuilder model;
@@ -92,7 +108,9 @@ void addBillboardNetworks(Object& services) {
 ui::Widget& addAudioAdRect(ui::Canvas& canvas) {
   Object& safe = ui::group(canvas.object(), "Safe");
   safe.add<ui::SafeArea>();
-  return ui::add(safe, "AudioAdRect", audioAdPlace());
+  ui::Widget& rect = ui::add(safe, "AudioAdRect", audioAdSpots().front());
+  rect.object().add<AudioAdSpot>().spots = audioAdSpots();
+  return rect;
 }
 
 void addAudioNetworks(Object& services) {

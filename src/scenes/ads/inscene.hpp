@@ -9,7 +9,7 @@ struct MainScene;
 /// The managers of billboards and of audio ads, with their networks.
 void addInSceneAds(engine::Object& services);
 
-/// Billboards in the room's poster frames, and the corner in which audio ads appear.
+/// Billboards in the room's poster frames, and the spots where the icons of audio ads appear.
 void buildAdSpots(MainScene& scene);
 
 }  // namespace scenes

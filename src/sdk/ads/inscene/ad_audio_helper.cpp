@@ -1,5 +1,7 @@
 #include "sdk/ads/inscene/ad_audio_helper.hpp"
 
+#include <algorithm>
+
 #include "engine/scene/world.hpp"
 #include "sdk/ads/core/ad_clock.hpp"
 #include "sdk/ads/core/full_screen_ads.hpp"
@@ -50,9 +52,8 @@ BaseAdAudio* AdAudioHelper::dueAd(int fullsFirst) {
   SdkUtil::logd("didaz: adau AdAudioHelper show cofuu={}, cf={}", shown, toExceed);
   if (!Instance) return nullptr;
 
-  const bool rested = Instance->isOverTimeShow();
-  if (rested && kAudioAdsOn() && shown > toExceed) return Instance->getAd();
-  SdkUtil::logd("didaz: adau AdAudioHelper show cf time={}", rested);
+  if (Instance->wouldStartOne() && shown > toExceed) return Instance->getAd();
+  SdkUtil::logd("didaz: adau AdAudioHelper show cf time={}", Instance->isOverTimeShow());
   return nullptr;
 }
 
@@ -71,6 +72,12 @@ void AdAudioHelper::onCloseAd(BaseAdAudio&) { tShowAd = ad_clock::now(); }
 bool AdAudioHelper::isOverTimeShow() const {
   return ad_clock::now() - tShowAd >= std::int64_t{kSecondsBetween()} * 1000;
 }
+
+bool AdAudioHelper::isPlaying() const {
+  return std::ranges::any_of(listAdUse, [](const auto& entry) { return entry.second && entry.second->isPlaying(); });
+}
+
+bool AdAudioHelper::wouldStartOne() const { return !isPlaying() && isOverTimeShow() && kAudioAdsOn(); }
 
 BaseAdAudio* AdAudioHelper::getAd() {
   for (std::size_t tries = 0; tries < ListTypeAdUse.size(); ++tries) {

@@ -29,6 +29,11 @@ class AdAudioHelper : public NetworkManager<BaseAdAudio> {
   void onShowAd(BaseAdAudio& ad);
   void onCloseAd(BaseAdAudio& ad);
   bool isOverTimeShow() const;
+  /// Whether a network's ad plays, or has been asked to play and has not yet started or failed.
+  bool isPlaying() const;
+  /// Whether the gates that hold at any moment would let an ad start now: the switch, the rest, and no ad playing. A
+  /// network whose ad arrives after its turn asks this before it plays, so that one ad plays at a time.
+  bool wouldStartOne() const;
   /// The next willing network, or null.
   BaseAdAudio* getAd();
 

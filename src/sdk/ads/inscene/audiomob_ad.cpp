@@ -68,7 +68,10 @@ void AudiomobAd::play() {
   object().show();
   if (!rect) return;
   layBannerOver(*rect);
-  if (!adRequested) audiomob().requestAndPlayAd();
+  if (!adRequested) {
+    asked_ = true;
+    audiomob().requestAndPlayAd();
+  }
 }
 
 void AudiomobAd::layBannerOver(const engine::ui::Widget& source) {
@@ -78,12 +81,12 @@ void AudiomobAd::layBannerOver(const engine::ui::Widget& source) {
 }
 
 void AudiomobAd::OnAdRequestCompleted(const std::string& result) {
-  adRequested = false;
+  adRequested = asked_ = false;
   SdkUtil::logd("didaz: adau AudiomobAd OnAdRequestCompleted adRequestResult={}", result);
 }
 
 void AudiomobAd::OnAdPlaybackStarted() {
-  adRequested = false;
+  adRequested = asked_ = false;
   playing_ = true;
   ++CountShow;
   engine::setMasterVolume(0);

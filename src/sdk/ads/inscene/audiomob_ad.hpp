@@ -25,6 +25,7 @@ class AudiomobAd : public BaseAdAudio {
   BaseAdAudio& updatePos(engine::ui::Canvas* cv, engine::ui::Widget* rectTf) override;
   void hideAds() override { stateShowAd = 0; }
   bool isShow() const override;
+  bool isPlaying() const override { return asked_ || adRequested || playing_; }
 
   void onDestroy() override;
 
@@ -36,6 +37,7 @@ class AudiomobAd : public BaseAdAudio {
   void OnAdPlaybackCompleted(const std::string& result);
 
   bool subscribed_ = false, playing_ = false;
+  bool asked_ = false;  ///< From the call to request and play until the SDK answers it.
 };
 
 }  // namespace zuvizi::sdk

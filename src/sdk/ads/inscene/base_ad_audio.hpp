@@ -34,6 +34,8 @@ class BaseAdAudio : public engine::Component {
   virtual void close() {}
   /// Whether it is willing to play now.
   virtual bool isShow() const { return true; }
+  /// Whether its ad plays, or has been asked to play and has not yet started or failed.
+  virtual bool isPlaying() const { return false; }
 
  protected:
   explicit BaseAdAudio(AdAudioType type) : typeAdAudio(type) {}

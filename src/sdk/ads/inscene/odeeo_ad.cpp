@@ -18,10 +18,6 @@ void OnInitializationFailed(int code, const std::string& message) {
   logd("didaz: adau Odeeo OnInitializationFailed={}, msg={}", code, message);
 }
 
-void AdOnShowFailed(const std::string& reason, const std::string& description) {
-  logd("didaz: adau Odeeo AdOnShowFailed={}, des={}", reason, description);
-}
-
 void AdOnClick() { logd("didaz: adau Odeeo AdOnClick"); }
 
 void AdOnImpression(const OdeeoSdk::Impression& data) {
@@ -84,7 +80,7 @@ void OdeeoAd::hideAds() {
 
 void OdeeoAd::close() {
   odeeo().removeAdUnit(placementId());
-  isCreateAd = isAdOk = false;
+  isCreateAd = isAdOk = playing_ = false;
 }
 
 void OdeeoAd::showIcon(int variant, const std::function<void()>& placeIcon) {
@@ -115,7 +111,7 @@ void OdeeoAd::subscribe() {
   OdeeoSdk::PlacementHandlers handlers{
       .availabilityChanged = owned(&OdeeoAd::AdOnAvailabilityChanged),
       .shown = owned(&OdeeoAd::AdOnShow),
-      .showFailed = AdOnShowFailed,
+      .showFailed = owned(&OdeeoAd::AdOnShowFailed),
       .closed = owned(&OdeeoAd::AdOnClose),
       .clicked = AdOnClick,
       .impression = AdOnImpression,
@@ -126,6 +122,7 @@ void OdeeoAd::subscribe() {
 void OdeeoAd::play() {
   stateShowAd = kShowing;
   isAdOk = false;
+  playing_ = true;
   odeeo().showAd(placementId());
 }
 
@@ -133,8 +130,13 @@ void OdeeoAd::AdOnAvailabilityChanged(bool isAvailable) {
   logd("didaz: adau Odeeo AdOnAvailabilityChanged isAvailable={}", isAvailable);
   isAdOk = isAvailable;
   if (isAvailable && stateShowAd == kWaiting) {
-    logd("didaz: adau Odeeo AdOnAvailabilityChanged show");
-    play();
+    if (AdAudioHelper::Instance && AdAudioHelper::Instance->wouldStartOne()) {
+      logd("didaz: adau Odeeo AdOnAvailabilityChanged show");
+      play();
+    } else {
+      logd("didaz: adau Odeeo AdOnAvailabilityChanged keep for the next turn");
+      stateShowAd = kIdle;
+    }
   } else if (isAvailable) {
     logd("didaz: adau Odeeo AdOnAvailabilityChanged change flag isok stateAdAvaiable={}", stateShowAd);
   }
@@ -145,8 +147,14 @@ void OdeeoAd::AdOnShow() {
   if (AdAudioHelper::Instance) AdAudioHelper::Instance->onShowAd(*this);
 }
 
+void OdeeoAd::AdOnShowFailed(const std::string& reason, const std::string& description) {
+  logd("didaz: adau Odeeo AdOnShowFailed={}, des={}", reason, description);
+  playing_ = false;
+}
+
 void OdeeoAd::AdOnClose(const std::string& reason) {
   logd("didaz: adau Odeeo AdOnClose={}", reason);
+  playing_ = false;
   if (stateShowAd == kShowing) stateShowAd = kIdle;
   if (AdAudioHelper::Instance) AdAudioHelper::Instance->onCloseAd(*this);
 }

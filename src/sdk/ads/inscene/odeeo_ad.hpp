@@ -7,7 +7,8 @@
 
 namespace zuvizi::sdk {
 
-/// Plays beside a round icon. A show that finds no ad waits for the next one.
+/// Plays beside a round icon. A show that finds no ad waits for the next one, and plays it when it comes if the manager
+/// would start an ad then; else it keeps it for its next turn.
 class OdeeoAd : public BaseAdAudio {
  public:
   enum State : int { kIdle, kWaiting, kShowing };
@@ -28,6 +29,7 @@ class OdeeoAd : public BaseAdAudio {
   BaseAdAudio& updatePos(engine::ui::Canvas* cv, engine::ui::Widget* rectTf) override;
   void hideAds() override;
   void close() override;
+  bool isPlaying() const override { return playing_; }
 
   void onPause(bool paused) override;
 
@@ -40,7 +42,12 @@ class OdeeoAd : public BaseAdAudio {
   void OnInitializationFinished();
   void AdOnAvailabilityChanged(bool isAvailable);
   void AdOnShow();
+  void AdOnShowFailed(const std::string& reason, const std::string& description);
   void AdOnClose(const std::string& reason);
+
+  /// From the SDK's being asked to show until the ad closes, fails or goes with its unit. Unlike `stateShowAd`, which
+  /// a failure leaves at showing and `hideAds` sets to idle while the SDK plays on.
+  bool playing_ = false;
 };
 
 }  // namespace zuvizi::sdk

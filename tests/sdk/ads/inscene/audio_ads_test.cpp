@@ -49,6 +49,18 @@ class AudioAds : public test::WorldTest {
     return jingle && jingle->isPlaying() && jingle->ignoresMasterVolume;
   }
 
+  /// Each placeholder has its jingle from its start to its end, even once the jingle has been played.
+  static auto adsPlaying() {
+    return std::ranges::count_if(engine::findAll<engine::AudioSource>(), &engine::AudioSource::ignoresMasterVolume);
+  }
+
+  void startTimer() {
+    spawn<AdsAudioManager>([this](AdsAudioManager& timer) {
+      timer.canvas = canvas_;
+      timer.audioAdRect = rect_;
+    });
+  }
+
   engine::Ref<engine::ui::Canvas> canvas_;
   engine::Ref<engine::ui::Widget> rect_;
 };
@@ -86,15 +98,39 @@ TEST_F(AudioAds, TheGatesAreTheSwitchAndTheInterstitialsShown) {
 
 TEST_F(AudioAds, TheTimerAsksEveryNinetySecondsAndTheRestCountsFromTheEnd) {
   launch("1");
-  spawn<AdsAudioManager>([this](AdsAudioManager& timer) {
-    timer.canvas = canvas_;
-    timer.audioAdRect = rect_;
-  });
+  startTimer();
   run(200);
   const auto requests = calls("audiomob", "requestAndPlayAd");
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_NEAR(requests[0].t, 10, 0.1);
   EXPECT_NEAR(requests[1].t, 190, 0.1);
+}
+
+TEST_F(AudioAds, AnAdThatArrivesAfterItsTurnWaitsWhileAnotherPlaysAndPlaysAtItsNextTurn) {
+  launch("0,1,0");
+  startTimer();
+  setOnline(false);
+  run(80);
+  setOnline(true);
+  EXPECT_FALSE(runUntil([] { return adsPlaying() > 1; }, 240)) << "at " << clock().steadySeconds();
+  EXPECT_EQ(plays(), "ao");
+  const auto odeeo = calls("odeeo", "showAd");
+  ASSERT_EQ(odeeo.size(), 1u);
+  EXPECT_NEAR(odeeo[0].t, 280, 0.5) << "the turn after AudioMob's, once its rest has passed";
+}
+
+TEST_F(AudioAds, NoAdStartsWhileAnotherPlaysEvenWithNoRestBetween) {
+  prefs.setInt("cf_adaudio_deltatime", 0);
+  launch("1,0");
+  show();
+  ASSERT_TRUE(runUntil(jingleIsHeard, 1));
+  show();
+  run(0.5);
+  EXPECT_EQ(plays(), "a");
+  run(3);
+  show();
+  EXPECT_TRUE(runUntil(jingleIsHeard, 1));
+  EXPECT_EQ(plays(), "ao");
 }
 
 TEST_F(AudioAds, TheSoundAlwaysReturns) {

@@ -1,5 +1,7 @@
 #include "engine/ui/label.hpp"
 
+#include <algorithm>
+
 #include "engine/render/painter.hpp"
 #include "engine/ui/canvas_walk.hpp"
 #include "engine/ui/text_layout.hpp"
@@ -8,7 +10,6 @@ namespace engine::ui {
 namespace {
 
 // In ems.
-constexpr float kCapitalHeight = 0.7f;
 constexpr float kShadowDrop = 0.075f;
 /// What a line that slides keeps clear beyond its end, for the caret.
 constexpr float kCaretRoom = 0.3f;
@@ -26,7 +27,11 @@ float Label::textWidth() const { return layout().width(); }
 float Label::lineLeft(const TextLayout& fitted, std::size_t line) const {
   const TextLayout::Line& shown = fitted.lines[line];
   const float width = rect().width, length = shown.width() * fitted.size;
-  const float left = (width - length) * alignedShare(style.align);
+  float left = (width - length) * alignedShare(style.align);
+  // Ink that reaches a little past the advances, as a mark's does, moves the line inside.
+  const Rect ink = shown.ink;
+  if (!ink.empty() && ink.width * fitted.size <= width)
+    left = std::clamp(left, -ink.x * fitted.size, width - ink.high().x * fitted.size);
   if (!showsEnd || length <= width) return left;
   // The end, and the room for the caret beyond it, slide just inside.
   const float room = kCaretRoom * fitted.size;
@@ -45,21 +50,18 @@ void Label::drawBlended(Painter& painter, const Mat4& world) const {
   if (text.empty()) return;
   const TextLayout& fitted = layout();
   const Rect room = rect();
-  const float lineHeight = TextLayout::kLineHeight * fitted.size;
-  const float firstBaseline =
-      room.center().y + (lineHeight * (float(fitted.lines.size()) - 1) - kCapitalHeight * fitted.size) / 2;
-  // Only a line that runs on past the rectangle needs cutting off at its edges.
+  // Only a line that runs on past the rectangle, or ink that does at the smallest size, needs cutting off at its
+  // edges.
   const Color tint = painter.tint();
   const Rect clip = painter.clip();
-  if (showsEnd && fitted.width() > room.width) painter.setSurroundings(tint, clip.clippedTo(boundsOf(room, world)));
+  if ((showsEnd && fitted.width() > room.width) || fitted.overflows)
+    painter.setSurroundings(tint, clip.clippedTo(boundsOf(room, world)));
 
   const auto drawLayer = [&](Color ink, float drop, bool outline) {
     if (ink.a <= 0) return;
-    float baseline = firstBaseline - drop * fitted.size;
     for (std::size_t line = 0; line < fitted.lines.size(); ++line) {
-      const Vec2 pen(room.x + lineLeft(fitted, line), baseline);
+      const Vec2 pen(room.x + lineLeft(fitted, line), room.center().y + fitted.baseline(line) - drop * fitted.size);
       painter.text(fitted.lines[line].glyphs, pen, fitted.size, outline, ink * color, world);
-      baseline -= lineHeight;
     }
   };
   drawLayer(style.shadow, kShadowDrop, style.outline.a > 0);

@@ -28,6 +28,7 @@ struct TextLayout {
     /// In ems from its left, where its text ends in reading order, and whether the last glyph read reads leftwards.
     float end = 0;
     bool endsLeftwards = false;
+    Rect ink;  ///< In ems from its left on its baseline; empty when it shows nothing.
 
     float width() const;  ///< In ems.
   };
@@ -35,13 +36,18 @@ struct TextLayout {
   explicit TextLayout(TextRequest asked);
 
   float width() const;
+  /// Where a line's baseline lies above the middle of the room: the capitals of the lines together are centred.
+  float baseline(std::size_t line) const;
 
   TextRequest request;
   float size;
   std::vector<Line> lines;
+  /// Its ink still reaches out of its room at the smallest size, cut short, so it has to be cut off at the edges.
+  bool overflows = false;
 
  private:
   void fit();
+  bool inkFits() const;
 };
 
 }  // namespace engine::ui

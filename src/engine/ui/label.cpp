@@ -28,9 +28,9 @@ float Label::lineLeft(const TextLayout& fitted, std::size_t line) const {
   const TextLayout::Line& shown = fitted.lines[line];
   const float width = rect().width, length = shown.width() * fitted.size;
   float left = (width - length) * alignedShare(style.align);
-  // Ink that reaches a little past the advances, as a mark's does, moves the line inside.
+  // Ink that reaches further past the advances than letters do, as a pile of marks can, moves the line inside.
   const Rect ink = shown.ink;
-  if (!ink.empty() && ink.width * fitted.size <= width)
+  if (TextLayout::outreaches(ink, shown.width()) && ink.width * fitted.size <= width)
     left = std::clamp(left, -ink.x * fitted.size, width - ink.high().x * fitted.size);
   if (!showsEnd || length <= width) return left;
   // The end, and the room for the caret beyond it, slide just inside.

@@ -93,8 +93,11 @@ void cutShort(Line& line, float ems, bool bold) {
   float width = line.width() + ellipsis.advance;
   for (; !line.glyphs.empty() && width > ems; line.glyphs.pop_back()) width -= line.glyphs.back().advance;
   line.glyphs.push_back(ellipsis);
-  // Ink that reaches past the advances, as a mark's or a slanted letter's does, can still be too wide.
-  while (line.glyphs.size() > 1 && inkShown(line).width > ems) line.glyphs.erase(line.glyphs.end() - 2);
+  // Ink that reaches further past the advances than letters do, as a pile of marks can, can still be too wide.
+  for (Rect ink = inkShown(line);
+       line.glyphs.size() > 1 && ink.width > ems && TextLayout::outreaches(ink, line.width()); ink = inkShown(line)) {
+    line.glyphs.erase(line.glyphs.end() - 2);
+  }
 }
 
 /// From reading order to the order from the left.
@@ -155,9 +158,11 @@ bool TextLayout::inkFits() const {
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const Rect ink = inkShown(lines[index]);
     if (ink.empty()) continue;
-    if (room.x > 0 && ink.width * size > room.x) return false;
-    const float above = baseline(index) + ink.high().y * size, below = baseline(index) + ink.y * size;
-    if (room.y > 0 && (above > room.y / 2 || below < -room.y / 2)) return false;
+    if (room.x > 0 && ink.width * size > room.x && outreaches(ink, lines[index].width())) return false;
+    const float line = baseline(index);
+    const float top = std::max(room.y / 2, line + kLetterTop * size);
+    const float bottom = std::min(-room.y / 2, line - kLetterBottom * size);
+    if (room.y > 0 && (line + ink.high().y * size > top || line + ink.y * size < bottom)) return false;
   }
   return true;
 }
@@ -181,7 +186,8 @@ void TextLayout::fit() {
   while (lines.size() > 1 && !fitsDown()) lines.pop_back();
   for (Line& line : lines) {
     const bool endsEarly = &line == &lines.back() && lines.size() < lineCount;
-    if (endsEarly || line.width() * size > room.x || inkShown(line).width * size > room.x)
+    const Rect ink = inkShown(line);
+    if (endsEarly || line.width() * size > room.x || (outreaches(ink, line.width()) && ink.width * size > room.x))
       cutShort(line, room.x / size, request.bold);
   }
 }

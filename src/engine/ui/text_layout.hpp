@@ -21,6 +21,13 @@ struct TextRequest {
 /// that read from the right turn round, by the bidirectional algorithm.
 struct TextLayout {
   static constexpr float kLineHeight = 1.22f;
+  /// In ems, how far the game's own letters reach past their advances and above and below the baseline, with their
+  /// accents, descenders and hooks: rectangles are drawn for them, so ink within that leaves a line as it is.
+  static constexpr float kLetterSide = 0.2f, kLetterTop = 1, kLetterBottom = 0.25f;
+  /// Whether ink reaches further to a side than letters do, of a line of this width.
+  static bool outreaches(const Rect& ink, float width) {
+    return !ink.empty() && (ink.x < -kLetterSide || ink.high().x > width + kLetterSide);
+  }
 
   struct Line {
     std::vector<Glyph> glyphs;  ///< From the left.

@@ -166,7 +166,9 @@ class FontLibrary {
   }
 
   ~FontLibrary() {
-    for (auto& [file, face] : faces_) face.close();
+    for (auto& [file, face] : faces_) {
+      if (face) face->close();
+    }
     for (const bool bold : {false, true}) {
       if (fallbackSet_[bold]) FcFontSetDestroy(fallbackSet_[bold]);
     }
@@ -265,16 +267,17 @@ class FontLibrary {
     return face && face->has(code) ? face : nullptr;
   }
 
+  /// A file that cannot be opened is tried once.
   FontFace* open(const std::string& file) {
-    if (const auto known = faces_.find(file); known != faces_.end()) return &known->second;
-    std::optional<FontFace> face = FontFace::open(file);
-    return face ? &faces_.emplace(file, *face).first->second : nullptr;
+    auto known = faces_.find(file);
+    if (known == faces_.end()) known = faces_.emplace(file, FontFace::open(file)).first;
+    return known->second ? &*known->second : nullptr;
   }
 
   FcConfig* config_ = nullptr;
   FcFontSet* fallbackSet_[2] = {};
   std::unordered_map<FcChar32, std::vector<int>> fallbacksInBlock_[2];
-  std::map<std::string, FontFace> faces_;
+  std::map<std::string, std::optional<FontFace>> faces_;
   FontFace* mainFaces_[2] = {};
   std::unordered_map<char32_t, Glyph> glyphs_[2];
   std::map<std::tuple<FontFace*, bool, std::u32string>, Shape> shapes_;

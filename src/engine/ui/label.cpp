@@ -27,11 +27,7 @@ float Label::textWidth() const { return layout().width(); }
 float Label::lineLeft(const TextLayout& fitted, std::size_t line) const {
   const TextLayout::Line& shown = fitted.lines[line];
   const float width = rect().width, length = shown.width() * fitted.size;
-  float left = (width - length) * alignedShare(style.align);
-  // Ink that reaches further past the advances than letters do, as a pile of marks can, moves the line inside.
-  const Rect ink = shown.ink;
-  if (TextLayout::outreaches(ink, shown.width()) && ink.width * fitted.size <= width)
-    left = std::clamp(left, -ink.x * fitted.size, width - ink.high().x * fitted.size);
+  const float left = (width - length) * alignedShare(style.align);
   if (!showsEnd || length <= width) return left;
   // The end, and the room for the caret beyond it, slide just inside.
   const float room = kCaretRoom * fitted.size;
@@ -39,11 +35,22 @@ float Label::lineLeft(const TextLayout& fitted, std::size_t line) const {
   return left + (shown.endsLeftwards ? std::max(end, room) : std::min(end, width - room)) - end;
 }
 
+float Label::lineStart(const TextLayout& fitted, std::size_t line) const {
+  const TextLayout::Line& shown = fitted.lines[line];
+  const float left = lineLeft(fitted, line), width = rect().width;
+  // Ink that reaches further past the advances than letters do, as a pile of marks can, moves a line that fits inside.
+  const Rect ink = shown.ink;
+  if (shown.width() * fitted.size > width || ink.width * fitted.size > width ||
+      !TextLayout::outreaches(ink, shown.width()))
+    return left;
+  return std::clamp(left, -ink.x * fitted.size, width - ink.high().x * fitted.size);
+}
+
 float Label::caretPosition(float gap) const {
   const TextLayout& fitted = layout();
   if (fitted.lines.empty()) return 0;
   const TextLayout::Line& last = fitted.lines.back();
-  return lineLeft(fitted, fitted.lines.size() - 1) + last.end * fitted.size + (last.endsLeftwards ? -gap : gap);
+  return lineStart(fitted, fitted.lines.size() - 1) + last.end * fitted.size + (last.endsLeftwards ? -gap : gap);
 }
 
 void Label::drawBlended(Painter& painter, const Mat4& world) const {
@@ -60,7 +67,7 @@ void Label::drawBlended(Painter& painter, const Mat4& world) const {
   const auto drawLayer = [&](Color ink, float drop, bool outline) {
     if (ink.a <= 0) return;
     for (std::size_t line = 0; line < fitted.lines.size(); ++line) {
-      const Vec2 pen(room.x + lineLeft(fitted, line), room.center().y + fitted.baseline(line) - drop * fitted.size);
+      const Vec2 pen(room.x + lineStart(fitted, line), room.center().y + fitted.baseline(line) - drop * fitted.size);
       painter.text(fitted.lines[line].glyphs, pen, fitted.size, outline, ink * color, world);
     }
   };

@@ -80,6 +80,62 @@ TEST_F(RenderTest, OnlyAnOpaqueScreenSparesWhatIsBehindIt) {
   EXPECT_LT(glm::distance(seenAt({0, 0, 0}), Color(0.5f, 0.5f, 0, 1)), 0.01f);
 }
 
+std::string repeated(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+/// Names that pile marks on a letter, or have nothing else.
+const std::string kPiledNames[] = {
+    "ก" + repeated("\u0e48", 47), "ก" + repeated("\u0e38", 47),           "ส" + repeated("\u0e34\u0e49", 20) + "วัสดี",
+    repeated("\u0301", 2000),     "Zoë" + repeated("\u0301\u0316", 1000), repeated("a\u0301\u0316", 1000),
+};
+
+struct LabelInk : RenderTest {
+  ui::Label& label = ui::label(ui::addCanvas(nullptr, "Canvas", 100).object(), "Name", "", {.size = 40},
+                               ui::at(ui::kCenter, {0, 0}, {400, 80}));
+
+  /// The pixels where the label drew, from the top left.
+  Rect inked() {
+    renderer.draw();
+    const Bitmap shot = renderer.screenshot();
+    glm::ivec2 low(shot.width, shot.height), high(-1);
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) {
+        if (shot.pixel(x, y) == kBlue) continue;
+        low = glm::min(low, {x, y});
+        high = glm::max(high, {x + 1, y + 1});
+      }
+    }
+    return Rect::between(low, high);
+  }
+};
+
+TEST_F(LabelInk, StaysInsideItsRectangleHoweverHighItsMarksPile) {
+  const Rect box = label.screenRect();
+  const Rect room =
+      Rect::between({box.x, float(Screen::height()) - box.high().y}, {box.high().x, float(Screen::height()) - box.y});
+  for (const std::string& name : kPiledNames) {
+    label.text = name;
+    const Rect ink = inked();
+    ASSERT_FALSE(ink.empty()) << name;
+    EXPECT_GE(ink.x, room.x) << name;
+    EXPECT_GE(ink.y, room.y) << name;
+    EXPECT_LE(ink.high().x, room.high().x) << name;
+    EXPECT_LE(ink.high().y, room.high().y) << name;
+  }
+}
+
+TEST_F(LabelInk, CostsNoMoreThanItsRectangleFullOfLetters) {
+  label.text = std::string(2000, 'i');
+  const int full = renderer.draw().triangles;
+  for (const std::string& name : kPiledNames) {
+    label.text = name;
+    EXPECT_LE(renderer.draw().triangles, full) << name;
+  }
+}
+
 // The pictures are made on workers; these also run under the thread sanitizer.
 using PictureThreads = RenderTest;
 

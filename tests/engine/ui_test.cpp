@@ -249,6 +249,7 @@ TEST(TextLayout, EachRunReadsInItsOwnDirection) {
   const std::pair<std::string, std::string> cases[] = {
       {"Ab😀שלום", "Ab😀םולש"},     {"Level 31 (a)", "Level 31 (a)"}, {"a שלום עולם b", "a םלוע םולש b"},
       {"שלום abc!", "!abc םולש"}, {"(שלום) 12", "12 (םולש)"},       {"مرحبا 123", "123 ابحرم"},
+      {"สวัสดี", "สวัสดี"},           {"Zoe\u0308 12", "Zoe\u0308 12"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(shown(text), expected) << text;
 }
@@ -267,11 +268,26 @@ TEST(TextLayout, NeverLeavesItsRoom) {
   }
 }
 
+TEST(TextLayout, CutsALongTextBetweenCharacters) {
+  // However the limit falls inside the last character's bytes.
+  for (const std::string last : {"ж", "中", "😀"}) {
+    for (std::size_t lead = 3995; lead < 4000; ++lead) {
+      const ui::TextLayout layout({std::string(lead, 'a') + last + last, {}, 32});
+      std::u32string shown;
+      for (const Glyph& glyph : layout.lines.front().glyphs) shown += glyph.text;
+      EXPECT_EQ(shown.find(U'\uFFFD'), shown.npos) << lead << last;
+      EXPECT_TRUE(decodeUtf8(std::string(lead, 'a') + last + last).starts_with(shown)) << lead << last;
+    }
+  }
+}
+
 TEST(TextLayout, BorrowsAFontForAScriptThatTheGameFontLacks) {
   const std::vector<Glyph> glyphs = shapeText(decodeUtf8("aЖ"), true);
   ASSERT_EQ(glyphs.size(), 2u);
   EXPECT_NE(glyphs[0].face, glyphs[1].face);
   EXPECT_EQ(encodeUtf8(glyphs[1].text), "Ж");
+  // A character that no font has, here one that is not assigned.
+  EXPECT_EQ(encodeUtf8(shapeText(U"\u0378", true).front().text), "?");
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <harfbuzz/hb.h>
 
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <limits>
 #include <map>
+#include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -47,26 +51,102 @@ bool isInvisible(char32_t code) {
 }  // namespace
 
 struct FontFace {
+  /// The file is mapped, not read through a stream: both the rasteriser and the shaper then read a glyph from memory,
+  /// which costs nothing like the calls to the system that a large font's thousands of glyphs would otherwise make.
+  hb_font_t* shaper;
   TTF_Font* font;
+  float unitsPerEm;
   int size = kMeasureSize;
+
+  static std::optional<FontFace> open(const std::string& file) {
+    hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.c_str());
+    if (!blob) return std::nullopt;
+    unsigned length = 0;
+    const char* data = hb_blob_get_data(blob, &length);
+    TTF_Font* font = length ? TTF_OpenFontRW(SDL_RWFromConstMem(data, int(length)), 1, kMeasureSize) : nullptr;
+    if (!font) {
+      hb_blob_destroy(blob);
+      return std::nullopt;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    hb_face_t* face = hb_face_create(blob, 0);
+    hb_font_t* shaper = hb_font_create(face);
+    const unsigned unitsPerEm = std::max(1u, hb_face_get_upem(face));
+    hb_font_set_scale(shaper, int(unitsPerEm), int(unitsPerEm));
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);  // The face holds it.
+    return FontFace{shaper, font, float(unitsPerEm)};
+  }
+
+  void close() {
+    TTF_CloseFont(font);
+    hb_font_destroy(shaper);
+  }
 
   TTF_Font* preparedFor(std::u32string_view text, int pixelsPerEm, bool rightToLeft) {
     if (std::exchange(size, pixelsPerEm) != pixelsPerEm) TTF_SetFontSize(font, size);
-    const Script* script = joiningScript(text.front());
-    TTF_SetFontScriptName(font, script ? script->tag : "Latn");
+    TTF_SetFontScriptName(font, scriptTag(text));
     TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     return font;
   }
 
+  bool has(char32_t code) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(shaper, code, &glyph);
+  }
+
+  /// Of a character, from the font's tables alone.
+  void measure(char32_t code, Glyph& glyph) const {
+    hb_codepoint_t index = 0;
+    hb_font_get_nominal_glyph(shaper, code, &index);
+    glyph.advance = float(hb_font_get_glyph_h_advance(shaper, index)) / unitsPerEm;
+    hb_glyph_extents_t box{};
+    glyph.ink =
+        hb_font_get_glyph_extents(shaper, index, &box) && box.width > 0 && box.height < 0
+            ? Rect{float(box.x_bearing), float(box.y_bearing + box.height), float(box.width), float(-box.height)}
+            : Rect{};
+    glyph.ink = {glyph.ink.x / unitsPerEm, glyph.ink.y / unitsPerEm, glyph.ink.width / unitsPerEm,
+                 glyph.ink.height / unitsPerEm};
+  }
+
+  /// Of text of several characters set as one piece, as the rasteriser sets it.
   float measure(std::u32string_view text, bool rightToLeft) {
     int width = 0;
     preparedFor(text, kMeasureSize, rightToLeft);
-    if (text.size() == 1) {
-      TTF_GlyphMetrics32(font, text.front(), nullptr, nullptr, nullptr, nullptr, &width);
-    } else {
-      TTF_SizeUTF8(font, encodeUtf8(text).c_str(), &width, nullptr);
-    }
+    TTF_SizeUTF8(font, encodeUtf8(text).c_str(), &width, nullptr);
     return float(width) / kMeasureSize;
+  }
+
+  /// Of text set as one piece, shaped as it is drawn: where marks stack, only the shaper knows how high they go.
+  Rect inkOf(std::u32string_view text, bool rightToLeft) const {
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), int(text.size()), 0, -1);
+    hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer, hb_script_from_string(scriptTag(text), -1));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(shaper, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, &count);
+    Vec2 pen(0), low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (unsigned i = 0; i < count; ++i) {
+      hb_glyph_extents_t box{};
+      if (hb_font_get_glyph_extents(shaper, glyphs[i].codepoint, &box) && box.width != 0 && box.height != 0) {
+        const Vec2 corner = pen + Vec2(places[i].x_offset + box.x_bearing, places[i].y_offset + box.y_bearing);
+        const Vec2 across = corner + Vec2(box.width, box.height);
+        low = glm::min(low, glm::min(corner, across));
+        high = glm::max(high, glm::max(corner, across));
+      }
+      pen += Vec2(places[i].x_advance, places[i].y_advance);
+    }
+    hb_buffer_destroy(buffer);
+    return high.x > low.x ? Rect::between(low / unitsPerEm, high / unitsPerEm) : Rect{};
+  }
+
+ private:
+  static const char* scriptTag(std::u32string_view text) {
+    const Script* script = joiningScript(text.front());
+    return script ? script->tag : "Latn";
   }
 };
 
@@ -75,13 +155,23 @@ namespace {
 /// The open fonts. They never change, so all worlds of a process share them.
 class FontLibrary {
  public:
+  /// Runs beside the main thread: reading the system's fonts and ranking them takes a few milliseconds.
   FontLibrary() {
     TTF_Init();
     config_ = FcInitLoadConfigAndFonts();
+    for (const bool bold : {false, true}) {
+      mainFaces_[bold] = match("Quicksand", bold, 'a');
+      rankFallbacks(bold);
+    }
   }
 
   ~FontLibrary() {
-    for (const auto& [file, face] : faces_) TTF_CloseFont(face.font);
+    for (auto& [file, face] : faces_) {
+      if (face) face->close();
+    }
+    for (const bool bold : {false, true}) {
+      if (fallbackSet_[bold]) FcFontSetDestroy(fallbackSet_[bold]);
+    }
     if (config_) FcConfigDestroy(config_);
     TTF_Quit();
   }
@@ -89,25 +179,82 @@ class FontLibrary {
   const Glyph& glyph(char32_t code, bool bold) {
     Glyph& known = glyphs_[bold][code];
     if (known.face) return known;
-    FontFace*& main = mainFaces_[bold];
-    if (!main) main = match("Quicksand", bold, 'a');
+    FontFace* main = mainFaces_[bold];
     if (!main) throw platform::FatalError("missing asset: no font is installed (the game uses Quicksand)");
-    FontFace* face = TTF_GlyphIsProvided32(main->font, code) ? main : match("Noto Sans", bold, code);
+    FontFace* face = main->has(code) ? main : fallbackFor(code, bold);
     known = {face ? face : main, std::u32string(1, face ? code : U'?')};
-    known.advance = known.face->measure(known.text, false);
+    known.face->measure(known.text.front(), known);
     return known;
   }
 
+  struct Shape {
+    float advance;
+    Rect ink;
+  };
+  /// Of text of several characters set as one piece.
+  const Shape& shape(FontFace& face, const std::u32string& text, bool rightToLeft) {
+    // Typed text makes a new piece at each key, so what is remembered is forgotten now and then.
+    constexpr std::size_t kMostShapes = 4096;
+    auto key = std::make_tuple(&face, rightToLeft, text);
+    if (const auto known = shapes_.find(key); known != shapes_.end()) return known->second;
+    if (shapes_.size() >= kMostShapes) shapes_.clear();
+    return shapes_.emplace(std::move(key), Shape{face.measure(text, rightToLeft), face.inkOf(text, rightToLeft)})
+        .first->second;
+  }
+
  private:
+  /// The system's fonts in the order in which they stand in for the game's, as the font configuration ranks them
+  /// once: a character is then looked up in their lists of characters, which asks the configuration nothing more.
+  void rankFallbacks(bool bold) {
+    if (!config_) return;
+    FcPattern* wanted = pattern("Noto Sans", bold, nullptr);
+    FcResult result{};
+    const FcFontSet* set = fallbackSet_[bold] = FcFontSort(config_, wanted, FcTrue, nullptr, &result);
+    FcPatternDestroy(wanted);
+    // Which of them have characters in each block of 256, in their order, so that a character is looked up in a few.
+    for (int font = 0; set && font < set->nfont; ++font) {
+      FcCharSet* characters = nullptr;
+      if (FcPatternGetCharSet(set->fonts[font], FC_CHARSET, 0, &characters) != FcResultMatch) continue;
+      FcChar32 map[FC_CHARSET_MAP_SIZE], next = 0;
+      for (FcChar32 block = FcCharSetFirstPage(characters, map, &next); block != FC_CHARSET_DONE;
+           block = FcCharSetNextPage(characters, map, &next)) {
+        fallbacksInBlock_[bold][block >> 8].push_back(font);
+      }
+    }
+  }
+
+  FontFace* fallbackFor(char32_t code, bool bold) {
+    const FcFontSet* set = fallbackSet_[bold];
+    const auto block = fallbacksInBlock_[bold].find(code >> 8);
+    if (!set || block == fallbacksInBlock_[bold].end()) return nullptr;
+    for (const int font : block->second) {
+      FcCharSet* characters = nullptr;
+      FcChar8* file = nullptr;
+      if (FcPatternGetCharSet(set->fonts[font], FC_CHARSET, 0, &characters) != FcResultMatch ||
+          !FcCharSetHasChar(characters, code) ||
+          FcPatternGetString(set->fonts[font], FC_FILE, 0, &file) != FcResultMatch)
+        continue;
+      FontFace* face = open(reinterpret_cast<char*>(file));
+      if (face && face->has(code)) return face;
+    }
+    return nullptr;
+  }
+
+  FcPattern* pattern(const char* family, bool bold, FcCharSet* characters) {
+    FcPattern* wanted =
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger,
+                       bold ? FC_WEIGHT_BOLD : FC_WEIGHT_MEDIUM, FC_COLOR, FcTypeBool, FcFalse, nullptr);
+    if (characters) FcPatternAddCharSet(wanted, FC_CHARSET, characters);
+    FcConfigSubstitute(config_, wanted, FcMatchPattern);
+    FcDefaultSubstitute(wanted);
+    return wanted;
+  }
+
   FontFace* match(const char* family, bool bold, char32_t code) {
     if (!config_) return nullptr;
     FcCharSet* characters = FcCharSetCreate();
     FcCharSetAddChar(characters, code);
-    FcPattern* wanted = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger,
-                                       bold ? FC_WEIGHT_BOLD : FC_WEIGHT_MEDIUM, FC_CHARSET, FcTypeCharSet, characters,
-                                       FC_COLOR, FcTypeBool, FcFalse, nullptr);
-    FcConfigSubstitute(config_, wanted, FcMatchPattern);
-    FcDefaultSubstitute(wanted);
+    FcPattern* wanted = pattern(family, bold, characters);
     FcResult result{};
     FcPattern* found = FcFontMatch(config_, wanted, &result);
     FcChar8* file = nullptr;
@@ -117,33 +264,35 @@ class FontLibrary {
     if (found) FcPatternDestroy(found);
     FcPatternDestroy(wanted);
     FcCharSetDestroy(characters);
-    return face && TTF_GlyphIsProvided32(face->font, code) ? face : nullptr;
+    return face && face->has(code) ? face : nullptr;
   }
 
+  /// A file that cannot be opened is tried once.
   FontFace* open(const std::string& file) {
-    if (const auto known = faces_.find(file); known != faces_.end()) return &known->second;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), kMeasureSize);
-    if (!font) return nullptr;
-    TTF_SetFontHinting(font, TTF_HINTING_NONE);
-    return &faces_.emplace(file, FontFace{font}).first->second;
+    auto known = faces_.find(file);
+    if (known == faces_.end()) known = faces_.emplace(file, FontFace::open(file)).first;
+    return known->second ? &*known->second : nullptr;
   }
 
   FcConfig* config_ = nullptr;
-  std::map<std::string, FontFace> faces_;
+  FcFontSet* fallbackSet_[2] = {};
+  std::unordered_map<FcChar32, std::vector<int>> fallbacksInBlock_[2];
+  std::map<std::string, std::optional<FontFace>> faces_;
   FontFace* mainFaces_[2] = {};
   std::unordered_map<char32_t, Glyph> glyphs_[2];
+  std::map<std::tuple<FontFace*, bool, std::u32string>, Shape> shapes_;
 };
 
-/// The end of the run of `script` that starts at `at`: its letters that follow at the same level.
-std::size_t runEnd(std::u32string_view text, const std::vector<std::uint8_t>& levels, std::size_t at,
-                   const Script& script) {
-  constexpr std::size_t kLongestRun = 32;
-  std::size_t end = at + 1;
-  while (end < text.size() && end < at + kLongestRun && joiningScript(text[end]) == &script &&
-         levels[end] == levels[at]) {
-    ++end;
-  }
-  return end;
+bool isMark(char32_t code) {
+  const hb_unicode_general_category_t kind = hb_unicode_general_category(hb_unicode_funcs_get_default(), code);
+  return kind == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK || kind == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK ||
+         kind == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK;
+}
+
+/// A mark that takes no room of its own: several stack up.
+bool stacks(char32_t code) {
+  const hb_unicode_general_category_t kind = hb_unicode_general_category(hb_unicode_funcs_get_default(), code);
+  return kind == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK || kind == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
 }
 
 }  // namespace
@@ -211,19 +360,46 @@ const std::shared_future<FontLibrary*>& opening() {
 void prepareFonts() { opening(); }
 
 ShapedText shapeParagraph(std::u32string_view text, bool bold) {
+  // Writing stacks a few marks on a letter at most; the rest of a pile would only add to its height.
+  constexpr int kMostMarks = 4;
+  constexpr std::size_t kLongestRun = 32;
   FontLibrary& library = *opening().get();
   const BidiLevels bidi = bidiLevels(text);
   ShapedText shaped{{}, bidi.paragraph};
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (isInvisible(text[at])) continue;
+  for (std::size_t at = 0; at < text.size();) {
+    if (isInvisible(text[at])) {
+      ++at;
+      continue;
+    }
     const std::uint8_t level = bidi.levels[at];
     Glyph& glyph =
         shaped.glyphs.emplace_back(library.glyph(level % 2 ? mirroredForRightToLeft(text[at]) : text[at], bold));
     glyph.level = level;
-    if (const Script* script = joiningScript(glyph.text.front())) {
-      glyph.text = text.substr(at, runEnd(text, bidi.levels, at, *script) - at);
-      glyph.advance = glyph.face->measure(glyph.text, glyph.shapedFromTheRight());
-      at += glyph.text.size() - 1;
+    // A letter takes the marks that follow it that its font has, and one of a script whose letters join takes the
+    // letters too, at the same level. A space or a character that no font has takes nothing.
+    const Script* script = joiningScript(text[at]);
+    const bool found = glyph.text.front() != U'?' || text[at] == U'?';
+    std::u32string piece = glyph.text;
+    int marks = stacks(text[at]) ? 1 : 0;
+    std::size_t end = at + 1;
+    for (; found && glyph.text != U" " && end < text.size() && piece.size() < kLongestRun; ++end) {
+      const char32_t next = text[end];
+      if (bidi.levels[end] != level || isInvisible(next)) break;
+      const bool joins = script ? joiningScript(next) == script : isMark(next) && glyph.face->has(next);
+      if (!joins) break;
+      if (!stacks(next)) {
+        marks = 0;
+      } else if (++marks > kMostMarks) {
+        continue;
+      }
+      piece += next;
+    }
+    at = end;
+    if (piece.size() > 1) {
+      glyph.text = std::move(piece);
+      const auto& [advance, ink] = library.shape(*glyph.face, glyph.text, glyph.shapedFromTheRight());
+      glyph.advance = advance;
+      glyph.ink = ink;
     }
   }
   return shaped;
@@ -232,8 +408,10 @@ ShapedText shapeParagraph(std::u32string_view text, bool bold) {
 GlyphInk inkOf(const Glyph& glyph, int pixelsPerEm, float thicken) {
   TTF_Font* font = glyph.face->preparedFor(glyph.text, pixelsPerEm, glyph.shapedFromTheRight());
   GlyphInk ink{takeSurface(TTF_RenderUTF8_Blended(font, encodeUtf8(glyph.text).c_str(), {255, 255, 255, 255}))};
-  // The picture is moved to hold ink that reaches left of the pen or above the line.
-  int left = 0, top = 0;
+  // The picture is moved to hold ink that reaches left of the pen or above the line. For a piece of several
+  // characters the shaper's ink tells how far, to within a pixel where it reaches out.
+  int left = static_cast<int>(std::floor(glyph.ink.x * float(pixelsPerEm)));
+  int top = static_cast<int>(std::ceil(glyph.ink.high().y * float(pixelsPerEm)));
   if (glyph.text.size() == 1) TTF_GlyphMetrics32(font, glyph.text.front(), &left, nullptr, nullptr, &top, nullptr);
   ink.penFromTopLeft = Vec2(std::max(0, -left), std::max(top, TTF_FontAscent(font)));
   ink.thicken = thicken;

@@ -10,11 +10,13 @@ namespace engine {
 
 struct FontFace;
 
-/// What is drawn as one picture: a character, or a run of a script whose letters join. Lengths are in ems.
+/// What is drawn as one picture: a character with the marks that it carries, or a run of a script whose letters join.
+/// Lengths are in ems.
 struct Glyph {
   FontFace* face = nullptr;
   std::u32string text;  ///< In reading order.
   float advance = 0;
+  Rect ink;                ///< From the pen on the baseline, y up; empty for a space.
   std::uint8_t level = 0;  ///< Its bidirectional embedding level: odd where it reads from the right.
 
   bool rightToLeft() const { return level % 2 != 0; }
@@ -27,7 +29,8 @@ struct Glyph {
 void prepareFonts();
 
 /// The glyphs of one paragraph in reading order, each from the game's font or else from a system font that has it,
-/// with its bidirectional level (and mirrored where a bracket reads from the right). Main thread only.
+/// with its bidirectional level (and mirrored where a bracket reads from the right). A letter keeps a few of the marks
+/// stacked on it, and drops the rest, which would tower over the line. Main thread only.
 struct ShapedText {
   std::vector<Glyph> glyphs;
   std::uint8_t level = 0;  ///< The paragraph's own.

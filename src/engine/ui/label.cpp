@@ -10,7 +10,6 @@ namespace engine::ui {
 namespace {
 
 // In ems.
-constexpr float kCapitalHeight = 0.7f;
 constexpr float kShadowDrop = 0.075f;
 /// What a line that slides keeps clear beyond its end, for the caret.
 constexpr float kCaretRoom = 0.3f;
@@ -39,32 +38,40 @@ float Label::lineLeft(const TextLayout& fitted, std::size_t line) const {
   return std::max(std::min(filling, width - room - end), room - end);
 }
 
+float Label::lineStart(const TextLayout& fitted, std::size_t line) const {
+  const TextLayout::Line& shown = fitted.lines[line];
+  const float left = lineLeft(fitted, line), width = rect().width;
+  // Ink that reaches further past the advances than letters do, as a pile of marks can, moves a line that fits inside.
+  const Rect ink = shown.ink;
+  if (shown.width() * fitted.size > width || ink.width * fitted.size > width ||
+      !TextLayout::outreaches(ink, shown.width()))
+    return left;
+  return std::clamp(left, -ink.x * fitted.size, width - ink.high().x * fitted.size);
+}
+
 float Label::caretPosition(float gap) const {
   const TextLayout& fitted = layout();
   if (fitted.lines.empty()) return 0;
   const TextLayout::Line& last = fitted.lines.back();
-  return lineLeft(fitted, fitted.lines.size() - 1) + last.end * fitted.size + (last.endsLeftwards ? -gap : gap);
+  return lineStart(fitted, fitted.lines.size() - 1) + last.end * fitted.size + (last.endsLeftwards ? -gap : gap);
 }
 
 void Label::drawBlended(Painter& painter, const Mat4& world) const {
   if (text.empty()) return;
   const TextLayout& fitted = layout();
   const Rect room = rect();
-  const float lineHeight = TextLayout::kLineHeight * fitted.size;
-  const float firstBaseline =
-      room.center().y + (lineHeight * (float(fitted.lines.size()) - 1) - kCapitalHeight * fitted.size) / 2;
-  // Only a line that runs on past the rectangle needs cutting off at its edges.
+  // Only a line that runs on past the rectangle, or ink that does at the smallest size, needs cutting off at its
+  // edges.
   const Color tint = painter.tint();
   const Rect clip = painter.clip();
-  if (showsEnd && fitted.width() > room.width) painter.setSurroundings(tint, clip.clippedTo(boundsOf(room, world)));
+  if ((showsEnd && fitted.width() > room.width) || fitted.overflows)
+    painter.setSurroundings(tint, clip.clippedTo(boundsOf(room, world)));
 
   const auto drawLayer = [&](Color ink, float drop, bool outline) {
     if (ink.a <= 0) return;
-    float baseline = firstBaseline - drop * fitted.size;
     for (std::size_t line = 0; line < fitted.lines.size(); ++line) {
-      const Vec2 pen(room.x + lineLeft(fitted, line), baseline);
+      const Vec2 pen(room.x + lineStart(fitted, line), room.center().y + fitted.baseline(line) - drop * fitted.size);
       painter.text(fitted.lines[line].glyphs, pen, fitted.size, outline, ink * color, world);
-      baseline -= lineHeight;
     }
   };
   drawLayer(style.shadow, kShadowDrop, style.outline.a > 0);

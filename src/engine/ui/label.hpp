@@ -46,6 +46,8 @@ class Label : public Widget {
   const TextLayout& layout() const;
   /// Where the line starts from the left of the rectangle.
   float lineLeft(const TextLayout& fitted, std::size_t line) const;
+  /// The same, with ink that reaches far past the advances kept inside.
+  float lineStart(const TextLayout& fitted, std::size_t line) const;
 
   mutable std::shared_ptr<const TextLayout> layout_;
 };

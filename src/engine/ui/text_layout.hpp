@@ -21,6 +21,13 @@ struct TextRequest {
 /// that read from the right turn round, by the bidirectional algorithm.
 struct TextLayout {
   static constexpr float kLineHeight = 1.22f;
+  /// In ems, how far the game's own letters reach past their advances and above and below the baseline, with their
+  /// accents, descenders and hooks: rectangles are drawn for them, so ink within that leaves a line as it is.
+  static constexpr float kLetterSide = 0.2f, kLetterTop = 1, kLetterBottom = 0.25f;
+  /// Whether ink reaches further to a side than letters do, of a line of this width.
+  static bool outreaches(const Rect& ink, float width) {
+    return !ink.empty() && (ink.x < -kLetterSide || ink.high().x > width + kLetterSide);
+  }
 
   struct Line {
     std::vector<Glyph> glyphs;  ///< From the left.
@@ -28,6 +35,7 @@ struct TextLayout {
     /// In ems from its left, where its text ends in reading order, and whether the last glyph read reads leftwards.
     float end = 0;
     bool endsLeftwards = false;
+    Rect ink;  ///< In ems from its left on its baseline; empty when it shows nothing.
 
     float width() const;  ///< In ems.
   };
@@ -35,13 +43,18 @@ struct TextLayout {
   explicit TextLayout(TextRequest asked);
 
   float width() const;
+  /// Where a line's baseline lies above the middle of the room: the capitals of the lines together are centred.
+  float baseline(std::size_t line) const;
 
   TextRequest request;
   float size;
   std::vector<Line> lines;
+  /// Its ink still reaches out of its room at the smallest size, cut short, so it has to be cut off at the edges.
+  bool overflows = false;
 
  private:
   void fit();
+  bool inkFits() const;
 };
 
 }  // namespace engine::ui

@@ -18,6 +18,7 @@
 #include "play/game_test.hpp"
 #include "play/puzzle_player.hpp"
 #include "scenes/puzzle/board_framing.hpp"
+#include "scenes/puzzle/hang_clear.hpp"
 #include "support/loopback_server.hpp"
 
 namespace test {
@@ -672,43 +673,67 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
         for (const auto& button : ui.button) {
           if (button->object().activeInHierarchy()) hud.push_back(button->object().widget()->screenRect());
         }
-        for (const engine::Object* hanging : pieces) {
-          // A sprite by its rectangle, and by the part below its ties for the HUD; the ball by the square about it,
-          // which turns and may be scaled down; a candle by what it shows, which may be scaled down.
-          const auto* sprite = hanging->get<engine::SpriteRenderer>();
-          const float radius = glm::length(engine::Vec3(hanging->worldMatrix()[1]));
-          engine::Rect bounds = screenBounds(camera, glm::translate(engine::Mat4(1), hanging->position()),
-                                             {-radius, -radius, 2 * radius, 2 * radius});
-          engine::Rect lit = bounds;
-          if (sprite && !solid.empty()) {
-            const engine::Rect rect = sprite->rect();
-            bounds = lit = screenBounds(
-                camera, hanging->worldMatrix(),
-                engine::Rect::between(rect.low() + rect.size() * solid.low(), rect.low() + rect.size() * solid.high()));
-          } else if (sprite) {
-            const engine::Rect rect = sprite->rect();
-            bounds = screenBounds(camera, hanging->worldMatrix(), rect);
-            lit =
-                screenBounds(camera, hanging->worldMatrix(), {rect.x, rect.y, rect.width, rect.height * (1 - kTiedAt)});
-          } else if (std::string_view(name) == "WallCandle") {
-            bounds = lit = screenBounds(camera, hanging->worldMatrix(), candle);
-          } else if (std::string_view(name) != "MirrorBall") {
-            bounds = lit = solidBounds(camera, *hanging);
+        const auto measure = [&](std::string_view state) {
+          for (const engine::Object* hanging : pieces) {
+            // A sprite by its rectangle, and by the part below its ties for the HUD; the ball by the square about it,
+            // which turns and may be scaled down; a candle by what it shows, which may be scaled down.
+            const auto* sprite = hanging->get<engine::SpriteRenderer>();
+            const float radius = glm::length(engine::Vec3(hanging->worldMatrix()[1]));
+            engine::Rect bounds = screenBounds(camera, glm::translate(engine::Mat4(1), hanging->position()),
+                                               {-radius, -radius, 2 * radius, 2 * radius});
+            engine::Rect lit = bounds;
+            if (sprite && !solid.empty()) {
+              const engine::Rect rect = sprite->rect();
+              bounds = lit = screenBounds(camera, hanging->worldMatrix(),
+                                          engine::Rect::between(rect.low() + rect.size() * solid.low(),
+                                                                rect.low() + rect.size() * solid.high()));
+            } else if (sprite) {
+              const engine::Rect rect = sprite->rect();
+              bounds = screenBounds(camera, hanging->worldMatrix(), rect);
+              lit = screenBounds(camera, hanging->worldMatrix(),
+                                 {rect.x, rect.y, rect.width, rect.height * (1 - kTiedAt)});
+            } else if (std::string_view(name) == "WallCandle") {
+              bounds = lit = screenBounds(camera, hanging->worldMatrix(), candle);
+            } else if (std::string_view(name) != "MirrorBall") {
+              bounds = lit = solidBounds(camera, *hanging);
+            }
+            for (int id = 0; id < count; ++id) {
+              // The glass where it stands: small tubes are scaled down.
+              const engine::Vec3 foot = tube(id).object().position(), scale = tube(id).object().localScale;
+              const engine::Rect glass = engine::Rect::between(
+                  engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(-0.6f, -0.3f, 0))),
+                  engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(0.6f, 3.9f, 0))));
+              EXPECT_FALSE(overlap(bounds, glass)) << name << " over tube " << id << " of " << count << ", " << state
+                                                   << ", at " << width << "x" << height;
+            }
+            for (const engine::Rect& control : hud) {
+              EXPECT_FALSE(overlap(lit, control)) << name << " under the HUD at " << control.x << "," << control.y
+                                                  << " with " << count << " tubes at " << width << "x" << height;
+            }
           }
-          for (int id = 0; id < count; ++id) {
-            // The glass at its place: small tubes are scaled down.
-            const engine::Vec3 foot = tube(id).worldHome(), scale = tube(id).object().localScale;
-            const engine::Rect glass = engine::Rect::between(
-                engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(-0.6f, -0.3f, 0))),
-                engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(0.6f, 3.9f, 0))));
-            EXPECT_FALSE(overlap(bounds, glass))
-                << name << " over tube " << id << " of " << count << " at " << width << "x" << height;
+        };
+        measure("at rest");
+        // A tap lifts a tube into the band over the board: what hangs there is clear of it already, and stays put.
+        const auto hooks = [&] {
+          std::vector<engine::Mat4> places;
+          for (const engine::Object* hook : pieces) {
+            while (!hook->get<scenes::HangClear>()) hook = hook->parent();
+            places.push_back(hook->worldMatrix());
           }
-          for (const engine::Rect& control : hud) {
-            EXPECT_FALSE(overlap(lit, control)) << name << " under the HUD at " << control.x << "," << control.y
-                                                << " with " << count << " tubes at " << width << "x" << height;
+          return places;
+        };
+        const std::vector<engine::Mat4> atRest = hooks();
+        for (const auto& each : board().tubes) each->select();
+        run(0.2);
+        measure("lifted");
+        const std::vector<engine::Mat4> lifted = hooks();
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
+          for (int column = 0; column < 4; ++column) {
+            EXPECT_LT(glm::distance(atRest[index][column], lifted[index][column]), 1e-2f)
+                << name << " moved for a lifted tube with " << count << " tubes at " << width << "x" << height;
           }
         }
+        for (const auto& each : board().tubes) each->unSelect();
       }
     }
   }

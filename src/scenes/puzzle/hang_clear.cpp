@@ -37,13 +37,21 @@ Rect scaledAbout(const Rect& rect, Vec2 about, float scale) {
 
 Rect moved(const Rect& rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
 
-/// The glass at its place.
+/// The glass from its place up to where a tap lifts it, so that nothing has to move when a tube is picked up.
 Rect tubeBounds(const game::Tube& tube, const engine::Camera& camera) {
   const engine::BoxCollider& box = *tube.collider;
   const Vec3 scale = tube.object().localScale, half = box.size * scale / 2.f, centre = box.center * scale;
-  const Vec3 foot = tube.worldHome();
-  const Vec2 low(camera.worldToScreen(foot + centre - half)), high(camera.worldToScreen(foot + centre + half));
-  return Rect::between(glm::min(low, high), glm::max(low, high));
+  const engine::Mat4& board = tube.object().parent()->worldMatrix();
+  const Vec3 foot = engine::transformPoint(board, tube.home());
+  const Vec3 lifted = engine::transformPoint(board, tube.home() + engine::kUp * game::Tube::kLift);
+  Vec2 low(INFINITY), high(-INFINITY);
+  for (const Vec3 corner :
+       {foot + centre - half, foot + centre + half, lifted + centre - half, lifted + centre + half}) {
+    const Vec2 pixel(camera.worldToScreen(corner));
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  return Rect::between(low, high);
 }
 
 /// In pixels: the tubes' glass, and each button and text of the HUD.

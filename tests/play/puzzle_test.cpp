@@ -13,8 +13,10 @@
 #include "game/puzzle/prefs_utils.hpp"
 #include "game/puzzle/seeded_random.hpp"
 #include "game/puzzle/tube.hpp"
+#include "game/ranking/show_rank_tut.hpp"
 #include "game/screens/ui_manager.hpp"
 #include "platform/files.hpp"
+#include "play/daily_player.hpp"
 #include "play/game_test.hpp"
 #include "play/puzzle_player.hpp"
 #include "scenes/puzzle/board_framing.hpp"
@@ -738,6 +740,64 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
     }
   }
   EXPECT_EQ(seen, 6 * 6 * std::ssize(hangings));
+}
+
+/// A dialog or a hint over a level darkens it for a while: nothing that hangs in the backdrop makes way for it.
+TEST_F(PuzzleTest, WhatHangsInTheBackdropsMakesNoWayForADialogOrAHintOverTheLevel) {
+  options.display.width = 1280;
+  options.display.height = 720;
+  // Where each hook has put what hangs from it, in each view.
+  const auto hooksInEachView = [&] {
+    std::vector<scenes::HangClear::Place> places;
+    for (const BackgroundView view : {kView2D, kView25D, kView3D}) {
+      PrefsUtils::BGSelected.set(view);
+      board().SwitchView();
+      run(0.5);
+      for (const auto* hook : engine::findAll<scenes::HangClear>()) places.push_back(hook->placed());
+    }
+    return places;
+  };
+  const auto expectSame = [](const std::vector<scenes::HangClear::Place>& these,
+                             const std::vector<scenes::HangClear::Place>& those, std::string_view what) {
+    ASSERT_EQ(these.size(), those.size()) << what;
+    for (std::size_t index = 0; index < these.size(); ++index) {
+      EXPECT_NEAR(these[index].scale, those[index].scale, 1e-3f) << what << ", hook " << index;
+      EXPECT_LT(glm::distance(these[index].shift, those[index].shift), 1) << what << ", hook " << index;
+    }
+  };
+  // The audio ad's icon comes and goes on its own time: no ad fills.
+  setSetting("ads", "nofill");
+
+  // The hint that leads to the daily level, over the normal HUD.
+  prepareLevel(*this, 11);
+  setPref(PrefsUtils::isShowRankTut.key, 1);
+  boot();
+  waitAndTap("_newmode");
+  run(4);
+  const engine::Ref<engine::Object> hint = UIManager::Instance->showRankTut->Tut;
+  ASSERT_TRUE(hint->activeInHierarchy());
+  const std::vector<scenes::HangClear::Place> underTheHint = hooksInEachView();
+  hint->hide();
+  expectSame(underTheHint, hooksInEachView(), "the hint");
+
+  // The name panel of the daily level and the notice that it gives.
+  stop();
+  prepareDaily(*this);
+  boot();
+  enterLevel(*this);
+  openDaily(*this);
+  waitFor("NameField");
+  const std::vector<scenes::HangClear::Place> underThePanel = hooksInEachView();
+  tap("btn_Oke");
+  waitFor("BtnOke");
+  expectSame(underThePanel, hooksInEachView(), "the notice \"No name yet\"");
+  tap("BtnOke");
+  waitFor("btn_Oke");
+  driver().type("Robin");
+  tap("btn_Oke");
+  waitFor("buttonShowRank");
+  ASSERT_FALSE(has("NameField"));
+  expectSame(underThePanel, hooksInEachView(), "the name panel");
 }
 
 }  // namespace

@@ -283,7 +283,8 @@ Object& addDanceHall(Object& parent) {
   halo(cord, {0, -1, 1.1f}, 3, rgb(0xa890ff));
   Object& hook = finish(room, "BallHook", cord);
   hook.localPosition = top;
-  hook.add<HangClear>(HangClear::Hanging{.bounds = {-1, -2, 2, 2}, .shrinks = true});
+  hook.add<HangClear>(
+      HangClear::Hanging{.bounds = {-1, -2, 2, 2}, .depth = 1, .drift = swayAt(top.z + 1), .shrinks = true});
   engine::addModel(hook, "MirrorBall", mirrorBall(), -engine::kUp).object().add<game::Rotate>();
   addLamp(room, {-4, 1, 3}, pink, 10, 0.8f);
   addLamp(room, {4, 1, 3}, cyan, 10, 0.7f);

@@ -24,6 +24,8 @@ constexpr float kClearance = 0.006f;
 constexpr float kLeastShrink = 0.25f, kShrinkStep = 0.01f;
 /// What a place to one side costs, as a share of its size: a thing is better a little smaller where it belongs.
 constexpr float kAsideCost = 0.25f;
+/// Places this much nearer than another, in pixels, are as near.
+constexpr float kTie = 0.5f;
 
 bool overlap(const Rect& a, const Rect& b) {
   return a.x < b.high().x && b.x < a.high().x && a.y < b.high().y && b.y < a.high().y;
@@ -54,7 +56,18 @@ Rect tubeBounds(const game::Tube& tube, const engine::Camera& camera) {
   return Rect::between(low, high);
 }
 
-/// In pixels: the tubes' glass, and each button and text of the HUD.
+/// Whether it is part of a dialog or a hint over the HUD, which lies beside a dim: that darkens the level for a while,
+/// and nothing that hangs makes way for it.
+bool inDialog(const engine::Object& object) {
+  for (const engine::Object* up = object.parent(); up; up = up->parent()) {
+    if (std::ranges::any_of(up->ownedChildren(), [](const auto& child) { return child->tag == style::kDimTag; })) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// In pixels: the tubes' glass, and each button and text that stays over the level.
 std::vector<Rect> whatShowsOver() {
   std::vector<Rect> shown;
   const auto& board = game::LevelManager::Instance;
@@ -68,11 +81,24 @@ std::vector<Rect> whatShowsOver() {
       const auto* widget = seen.object->widget();
       const auto* label = dynamic_cast<const engine::ui::Label*>(widget);
       if (!seen.object->get<engine::ui::Button>() && !(label && !label->text.empty())) return;
+      if (inDialog(*seen.object)) return;
       const Rect bounds = engine::ui::boundsOf(widget->rect(), seen.toPixels).clippedTo(seen.clip);
       if (!bounds.empty() && bounds.size() != screen.size()) shown.push_back(bounds);
     });
   }
   return shown;
+}
+
+/// Takes a point to where the camera, with its mount at rest, would see it. The 3D views sway by turning the
+/// camera's mount, and a place found for one moment of the sway would not be the one found for the next: it is found
+/// for the view at rest, and the drift of what hangs keeps it clear to either side.
+engine::Mat4 swayUndone(const engine::Camera& camera) {
+  const engine::Object* mount = camera.object().parent();
+  if (!mount) return engine::Mat4(1);
+  const engine::Mat4 above = mount->parent() ? mount->parent()->worldMatrix() : engine::Mat4(1);
+  const engine::Mat4 atRest =
+      above * glm::scale(glm::translate(engine::Mat4(1), mount->localPosition), mount->localScale);
+  return mount->worldMatrix() * glm::inverse(atRest);
 }
 
 bool sameAs(std::span<const Rect> these, std::span<const Rect> those) {
@@ -85,7 +111,7 @@ bool sameAs(std::span<const Rect> these, std::span<const Rect> those) {
 }  // namespace
 
 HangClear::Place HangClear::place(const Rect& seen, Vec2 hook, const Rect& screen, std::span<const Rect> shown,
-                                  const Hanging& hanging) {
+                                  const Hanging& hanging, const Place& before) {
   const float room = kClearance * screen.height;
   const auto clear = [&](const Rect& rect) {
     return std::ranges::none_of(shown, [&](const Rect& other) { return overlap(grown(rect, room), other); });
@@ -116,7 +142,13 @@ HangClear::Place HangClear::place(const Rect& seen, Vec2 hook, const Rect& scree
       }
       for (const float rise : heights) {
         const Place candidate{scale, {aside, rise}};
-        const auto nearer = [&] { return glm::length(candidate.shift) < glm::length(best->shift); };
+        // Of two as near, as on either side of a board in the middle, the one nearer where it hung before, so
+        // that it does not cross over when something that it keeps clear of comes or goes.
+        const auto nearer = [&] {
+          const float by = glm::length(best->shift) - glm::length(candidate.shift);
+          return by > kTie || (by > -kTie &&
+                               glm::distance(candidate.shift, before.shift) < glm::distance(best->shift, before.shift));
+        };
         if (rise > highest || rise < -beside.height || !clear(moved(beside, {0, rise}))) continue;
         if (!best || worth > bestWorth || nearer()) best = candidate, bestWorth = worth;
       }
@@ -163,24 +195,25 @@ void HangClear::onLateFrame() {
   // Where it hangs at rest, to the ends of its drift.
   const Rect& rest = hanging_.bounds;
   const Vec2 drift(std::abs(hanging_.drift), 0);
-  const Rect seen = screenBounds(*camera_, object().worldMatrix(),
+  const engine::Mat4 undone = swayUndone(*camera_);
+  const Rect seen = screenBounds(*camera_, undone * object().worldMatrix(),
                                  Rect::between(rest.low() - drift, rest.high() + drift), hanging_.depth);
   const Vec3 hook = object().position();
-  const Vec2 hookPixel(camera_->worldToScreen(hook));
+  const auto pixelOf = [&](Vec3 point) { return Vec2(camera_->worldToScreen(engine::transformPoint(undone, point))); };
+  const Vec2 hookPixel = pixelOf(hook);
   const Rect screen = camera_->pixelRect();
   const std::vector<Rect> shown = whatShowsOver();
 
   const auto placed = [&] { return moved(scaledAbout(seen, hookPixel, place_.scale), place_.shift); };
   const bool stillClear = std::ranges::none_of(shown, [&](const Rect& other) { return overlap(placed(), other); });
   if (screen != screenWhenPlaced_ || !sameAs(shown, shownWhenPlaced_) || !stillClear) {
-    place_ = place(seen, hookPixel, screen, shown, hanging_);
+    place_ = place(seen, hookPixel, screen, shown, hanging_, place_);
     shownWhenPlaced_ = shown;
     screenWhenPlaced_ = screen;
   }
 
   object().localScale = scale_ * place_.scale;
-  const Vec2 pixelsPerUnit(camera_->worldToScreen(hook + engine::kRight).x - hookPixel.x,
-                           camera_->worldToScreen(hook + engine::kUp).y - hookPixel.y);
+  const Vec2 pixelsPerUnit(pixelOf(hook + engine::kRight).x - hookPixel.x, pixelOf(hook + engine::kUp).y - hookPixel.y);
   if (pixelsPerUnit.x <= 0 || pixelsPerUnit.y <= 0) return;
   const Vec3 shift(place_.shift / pixelsPerUnit, 0);
   const engine::Object* parent = object().parent();

@@ -34,14 +34,17 @@ class HangClear : public engine::Component {
 
   explicit HangClear(const Hanging& hanging) : hanging_(hanging) {}
 
+  /// Where it hangs now.
+  const Place& placed() const { return place_; }
+
   void onCreate() override;
   void onEnable() override;
   void onLateFrame() override;
 
   /// The place for a thing that covers `seen` at rest, about `hook` (both in pixels), that keeps it on `screen` and
-  /// clear of each of `shown`.
+  /// clear of each of `shown`; of two as good, the one nearer where it hung `before`.
   static Place place(const engine::Rect& seen, engine::Vec2 hook, const engine::Rect& screen,
-                     std::span<const engine::Rect> shown, const Hanging& hanging);
+                     std::span<const engine::Rect> shown, const Hanging& hanging, const Place& before);
 
   /// The rectangle of the screen that a box of this space covers, as this camera sees it: `rect` in x and y, and
   /// `depth` to either side of it in z.

@@ -637,6 +637,50 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
   const engine::Rect candle{-0.36f, -0.22f, 0.72f, 1.22f};
   // A string of lights is tied on about a third of its height down, and above that shows only the rim of a glow.
   constexpr float kTiedAt = 1 / 3.f;
+  // What hangs behind the cellar's front arch is seen through it, once it has been moved from where the room has it:
+  // the inner faces of the arch's stones and piers, about the middle of its ring, at its back.
+  const engine::Vec3 archMiddle{0, 2.6f, 2.05f};
+  constexpr float kArchOpening = 5.4f;
+  const auto hookOf = [](const engine::Object& piece) {
+    const engine::Object* hook = &piece;
+    while (!hook->get<scenes::HangClear>()) hook = hook->parent();
+    return hook->get<scenes::HangClear>();
+  };
+  const auto throughTheArch = [&](const engine::Camera& camera, const engine::Object& piece) {
+    const engine::Mat4& room = hookOf(piece)->object().parent()->worldMatrix();
+    const engine::Vec2 middle(camera.worldToScreen(engine::transformPoint(room, archMiddle)));
+    const float radius = glm::distance(
+        middle,
+        engine::Vec2(camera.worldToScreen(engine::transformPoint(room, archMiddle + engine::kRight * kArchOpening))));
+    // What is out of sight may touch the screen's edge.
+    const engine::Rect screen = camera.pixelRect(),
+                       seen = engine::Rect::between(screen.low() + 1.f, screen.high() - 1.f);
+    int outside = 0;
+    // A candle whole, and the chandelier's ring with its candles, up to their flames.
+    const float highest = piece.name == "Chandelier" ? -1.25f : INFINITY;
+    for (const engine::Mesh::Vertex& vertex : piece.get<engine::MeshRenderer>()->mesh->vertices) {
+      if (vertex.additive || vertex.position.y > highest) continue;
+      const engine::Vec2 pixel(camera.worldToScreen(engine::transformPoint(piece.worldMatrix(), vertex.position)));
+      const bool inside =
+          pixel.y <= middle.y ? std::abs(pixel.x - middle.x) <= radius + 1 : glm::distance(pixel, middle) <= radius + 1;
+      outside += seen.contains(pixel) && !inside;
+    }
+    return outside;
+  };
+  // The beach's lanterns, from the top of each picture of their string: one every 1.6 from 0.8 in, 0.48 wide, from
+  // 0.87 down to 1.5.
+  const auto lanterns = [&](const engine::Camera& camera, const engine::Object& diorama) {
+    std::vector<engine::Rect> seen;
+    diorama.visit([&](const engine::Object& object) {
+      if (object.name != "lanterns" || !object.activeInHierarchy()) return;
+      const engine::Rect rect = object.get<engine::SpriteRenderer>()->rect();
+      for (float x = 0.8f; x < rect.width; x += 1.6f) {
+        seen.push_back(
+            screenBounds(camera, object.worldMatrix(), {rect.x + x - 0.24f, rect.high().y - 1.5f, 0.48f, 0.63f}));
+      }
+    });
+    return seen;
+  };
 
   play({{1, 1, 1, 1}});
   const UIManager& ui = *UIManager::Instance;
@@ -711,6 +755,19 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
             for (const engine::Rect& control : hud) {
               EXPECT_FALSE(overlap(lit, control)) << name << " under the HUD at " << control.x << "," << control.y
                                                   << " with " << count << " tubes at " << width << "x" << height;
+            }
+            // Moved, it keeps clear of its own room: out from behind the arch, and clear of the lanterns.
+            const scenes::HangClear::Place& placed = hookOf(*hanging)->placed();
+            if (placed.scale == 1 && placed.shift == engine::Vec2(0)) continue;
+            if (view == kView3D && level == 3) {
+              EXPECT_EQ(throughTheArch(camera, *hanging), 0) << name << " behind the arch with " << count << " tubes, "
+                                                             << state << ", at " << width << "x" << height;
+            }
+            if (std::string_view(name) == "beach_moon") {
+              for (const engine::Rect& lantern : lanterns(camera, **shown)) {
+                EXPECT_FALSE(overlap(bounds, lantern)) << name << " under a lantern with " << count << " tubes, "
+                                                       << state << ", at " << width << "x" << height;
+              }
             }
           }
         };

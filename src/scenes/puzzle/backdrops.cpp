@@ -59,6 +59,41 @@ class Sway : public engine::Component {
   Vec3 rest_{0};
 };
 
+/// The lights of a string in its picture, in its pixels from the top left, so that what hangs behind it can keep
+/// clear of each light and of the wire between them, and no more. The wire swags down by `sag` from `top` and up
+/// again every `swag`; a light of `size` hangs every `step` from `first`, its middle `drop` below the wire.
+struct StringLights {
+  float swag, top, sag, first, step, drop;
+  Vec2 size;
+};
+
+const StringLights kGarlandLights{480, 62, 52, 480 / 14.f, 480 / 7.f, 20, {18, 24}};
+const StringLights kLanterns{480, 60, 42, 80, 160, 36, {50, 66}};
+
+/// Where they are, in shares of the picture from its lower left.
+std::vector<engine::Rect> lightsOf(const StringLights& lights, Vec2 picture) {
+  constexpr float kWire = 3;
+  const auto wire = [&](float x) {
+    const float along = std::fmod(x, lights.swag) / lights.swag;
+    return lights.top + 4 * lights.sag * along * (1 - along);
+  };
+  const auto share = [&](Vec2 low, Vec2 high) {
+    return engine::Rect::between(Vec2(low.x, picture.y - high.y) / picture, Vec2(high.x, picture.y - low.y) / picture);
+  };
+  std::vector<engine::Rect> parts;
+  for (float x = lights.first; x < picture.x; x += lights.step) {
+    const Vec2 middle(x, wire(x) + lights.drop);
+    parts.push_back(share(middle - lights.size / 2.f, middle + lights.size / 2.f));
+    // The wire to the next, which may run on into the next picture.
+    float low = INFINITY, high = -INFINITY;
+    for (float along = x; along <= x + lights.step; along += lights.step / 8) {
+      low = std::min(low, wire(along)), high = std::max(high, wire(along));
+    }
+    parts.push_back(share({x, low - kWire}, {x + lights.step, high + kWire}));
+  }
+  return parts;
+}
+
 struct Cutout {
   const char* sprite;
   Vec2 position;
@@ -75,6 +110,10 @@ struct Cutout {
   /// For those: it may be drawn smaller where it would not fit at its own size, and it may hang to one side of the
   /// board.
   bool shrinks = false, movesAside = true;
+  /// For a light in the sky: it hangs behind the string of lights, and a place that it moves to is clear of them.
+  bool behindString = false;
+  /// For a string of lights, where they are in its picture.
+  const StringLights* lights = nullptr;
 };
 
 /// A picture in layers: the far one fills the screen, and the others are listed from back to front.
@@ -103,21 +142,21 @@ std::vector<Diorama> dioramas() {
         {"leaves", {4.3f, -7.4f}, standing, 0.24f, 1.5f, -1}}},
       {"rooftop",
        rgb(0xbfd4ff),
-       {{"rooftop_moon", {2.77f, 5.09f}, Vec2(0.5f), 0, 0, 1, 0, {0.41f, 0.41f, 0.18f, 0.18f}},
-        {"rooftop_sparkle", {-3, 4.7f}, Vec2(0.5f), 0, 0, 1, 0, kSparkle},
-        {"rooftop_sparkle", {-0.3f, 5.3f}, Vec2(0.5f), 0, 0, 8 / 11.f, 0, kSparkle},
-        {"rooftop_sparkle", {-3.9f, 1.8f}, Vec2(0.5f), 0, 0, 8 / 11.f, 0, kSparkle},
-        {"rooftop_sparkle", {3.8f, 1.6f}, Vec2(0.5f), 0, 0, 9 / 11.f, 0, kSparkle},
+       {{"rooftop_moon", {2.77f, 5.09f}, Vec2(0.5f), 0, 0, 1, 0, {0.41f, 0.41f, 0.18f, 0.18f}, false, true, true},
+        {"rooftop_sparkle", {-3, 4.7f}, Vec2(0.5f), 0, 0, 1, 0, kSparkle, false, true, true},
+        {"rooftop_sparkle", {-0.3f, 5.3f}, Vec2(0.5f), 0, 0, 8 / 11.f, 0, kSparkle, false, true, true},
+        {"rooftop_sparkle", {-3.9f, 1.8f}, Vec2(0.5f), 0, 0, 8 / 11.f, 0, kSparkle, false, true, true},
+        {"rooftop_sparkle", {3.8f, 1.6f}, Vec2(0.5f), 0, 0, 9 / 11.f, 0, kSparkle, false, true, true},
         {"rooftop_towers", {0, -6}, standing, 0.08f},
         {"rooftop_terrace", {0, -8}, standing, 0.18f},
-        {"garland", {0, 7.1f}, hanging, 0.2f, 0, 1, 62 / 190.f}}},
+        {"garland", {0, 7.1f}, hanging, 0.2f, 0, 1, 62 / 190.f, {}, false, true, false, &kGarlandLights}}},
       {"beach",
        rgb(0xc8ffb0),
-       {{"beach_moon", {0, 5.47f}, Vec2(0.5f), 0, 0, 1, 0, {0.43f, 0.43f, 0.14f, 0.14f}},
+       {{"beach_moon", {0, 5.47f}, Vec2(0.5f), 0, 0, 1, 0, {0.43f, 0.43f, 0.14f, 0.14f}, false, true, true},
         {"beach_deck", {0, -8}, standing, 0.1f},
         {"palm", {-4.6f, 6.2f}, Vec2(0.5f), 0.16f, 2},
         {"palm", {4.7f, 6.6f}, Vec2(0.5f), 0.2f, 2.4f, -0.9f},
-        {"lanterns", {0, 7.2f}, hanging, 0.12f, 0, 1, 60 / 230.f}}},
+        {"lanterns", {0, 7.2f}, hanging, 0.12f, 0, 1, 60 / 230.f, {}, false, true, false, &kLanterns}}},
   };
 }
 
@@ -176,7 +215,7 @@ engine::SpriteRenderer& addLayer(Object& parent, const Cutout& cutout, Vec3 posi
 
 /// A string of lights on a hook of its own, which keeps it clear of what shows over it. It runs on past the picture
 /// on either side, which shows once it shrinks to fit a wide screen.
-void addString(Object& root, const Cutout& cutout, int order) {
+HangClear& addString(Object& root, const Cutout& cutout, int order) {
   constexpr int kRepeats = 2;
   Object& hook = root.addChild("Hook", Vec3(cutout.position, 0));
   Object& string = hook.addChild("String");
@@ -192,13 +231,24 @@ void addString(Object& root, const Cutout& cutout, int order) {
   string.localScale = {cutout.scale, std::abs(cutout.scale), 1};
   const float size = std::abs(cutout.scale), width = (2 * kRepeats + 1) * rect.width;
   const engine::Vec2 low(-width / 2, rect.y), high(width / 2, rect.high().y - cutout.tiedAt * rect.height);
+  std::vector<engine::Rect> parts;
+  for (int repeat = -kRepeats; repeat <= kRepeats && cutout.lights; ++repeat) {
+    for (const engine::Rect& part : lightsOf(*cutout.lights, rect.size() * engine::SpriteQuad{}.pixelsPerUnit)) {
+      const Vec2 corner = rect.low() + Vec2(repeat * rect.width, 0);
+      parts.push_back(engine::Rect::between((corner + part.low() * rect.size()) * size,
+                                            (corner + part.high() * rect.size()) * size));
+    }
+  }
   // Its swags may rise a little out of sight.
-  hook.add<HangClear>(HangClear::Hanging{
-      .bounds = engine::Rect::between(low * size, high * size), .drift = cutout.drift, .slack = 0.3f, .shrinks = true});
+  return hook.add<HangClear>(HangClear::Hanging{.bounds = engine::Rect::between(low * size, high * size),
+                                                .drift = cutout.drift,
+                                                .slack = 0.3f,
+                                                .shrinks = true,
+                                                .parts = std::move(parts)});
 }
 
 /// A lamp or a light in the sky on a hook of its own, which keeps it clear of what shows over it.
-void addLight(Object& root, const Cutout& cutout, int order) {
+HangClear& addLight(Object& root, const Cutout& cutout, int order) {
   Object& hook = root.addChild("Hook", Vec3(cutout.position, 0));
   const engine::Rect rect = addLayer(hook, cutout, Vec3(0), order).rect();
   const float size = std::abs(cutout.scale);
@@ -206,24 +256,30 @@ void addLight(Object& root, const Cutout& cutout, int order) {
              high = (rect.low() + rect.size() * cutout.solid.high()) * size;
   // A lamp swings about its hook as well as drifting.
   const float swing = std::abs(low.y) * std::sin(glm::radians(cutout.swing));
-  hook.add<HangClear>(HangClear::Hanging{.bounds = engine::Rect::between(low, high),
-                                         .drift = cutout.drift + swing,
-                                         .shrinks = cutout.shrinks,
-                                         .movesAside = cutout.movesAside});
+  return hook.add<HangClear>(HangClear::Hanging{.bounds = engine::Rect::between(low, high),
+                                                .drift = cutout.drift + swing,
+                                                .shrinks = cutout.shrinks,
+                                                .movesAside = cutout.movesAside});
 }
 
 Object& addDiorama(Object& view, const Diorama& diorama) {
   Object& root = view.addChild(diorama.farSprite);
   engine::addSprite(root, "Far", backdropPath(diorama.farSprite), Vec3(0), kPictureSize);
   int order = 0;
+  HangClear* string = nullptr;
+  std::vector<engine::Ref<HangClear>> behindIt;
   for (const Cutout& cutout : diorama.cutouts) {
     if (cutout.tiedAt > 0) {
-      addString(root, cutout, ++order);
+      string = &addString(root, cutout, ++order);
     } else if (!cutout.solid.empty()) {
-      addLight(root, cutout, ++order);
+      HangClear& light = addLight(root, cutout, ++order);
+      if (cutout.behindString) behindIt.emplace_back(light);
     } else {
       addLayer(root, cutout, Vec3(cutout.position, 0), ++order);
     }
+  }
+  for (const auto& light : behindIt) {
+    if (string) light->keepBehind(*string);
   }
   addMotes(root, diorama.motes, ++order);
   return root;

@@ -5,6 +5,7 @@
 
 #include "engine/scene/collider.hpp"
 #include "engine/scene/input.hpp"
+#include "engine/scene/time.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_walk.hpp"
 #include "engine/ui/label.hpp"
@@ -111,12 +112,25 @@ bool sameAs(std::span<const Rect> these, std::span<const Rect> those) {
 }  // namespace
 
 HangClear::Place HangClear::place(const Rect& seen, Vec2 hook, const Rect& screen, std::span<const Rect> shown,
-                                  const Hanging& hanging, const Place& before) {
+                                  const Hanging& hanging, const Place& before, const std::optional<Opening>& through) {
   const float room = kClearance * screen.height;
-  const auto clear = [&](const Rect& rect) {
+  const auto clearOfShown = [&](const Rect& rect) {
     return std::ranges::none_of(shown, [&](const Rect& other) { return overlap(grown(rect, room), other); });
   };
-  if (clear(seen)) return {};
+  // Its rest is where the room has it, behind an arch or not. Where it moves to, it shows whole through the arch, all
+  // but its top slack.
+  const float inside = through ? through->radius - room : 0;
+  const auto reachOf = [&](const Rect& rect) {
+    return std::max(through->centre.x - rect.x, rect.high().x - through->centre.x);
+  };
+  const auto shownTop = [&](const Rect& rect) { return rect.high().y - hanging.slack * rect.height; };
+  const auto clear = [&](const Rect& rect) {
+    if (!clearOfShown(rect)) return false;
+    if (!through) return true;
+    const float reach = reachOf(rect), above = shownTop(rect) - through->centre.y;
+    return reach <= inside && (above <= 0 || reach * reach + above * above <= inside * inside);
+  };
+  if (clearOfShown(seen)) return {};
 
   // Each size from its own down, at the hook's x or beside one of the others, at the height nearest its rest that
   // is clear. The top may rise out of sight by the slack, and sink by its height at most: it hangs from above.
@@ -126,9 +140,12 @@ HangClear::Place HangClear::place(const Rect& seen, Vec2 hook, const Rect& scree
     const Rect rect = scaledAbout(seen, hook, scale);
     // Aside, it hangs in the middle of the room between another and the screen's edge, not pressed against it.
     std::vector<float> asides{0};
+    // Behind an arch, the arch's sides are its edges.
+    const float left = through ? std::max(screen.x, through->centre.x - inside) : screen.x;
+    const float right = through ? std::min(screen.high().x, through->centre.x + inside) : screen.high().x;
     for (const Rect& other : hanging.movesAside ? shown : std::span<const Rect>()) {
-      asides.push_back((screen.x + other.x - room) / 2 - rect.center().x);
-      asides.push_back((other.high().x + room + screen.high().x) / 2 - rect.center().x);
+      asides.push_back((left + other.x - room) / 2 - rect.center().x);
+      asides.push_back((other.high().x + room + right) / 2 - rect.center().x);
     }
     for (const float aside : asides) {
       const float worth = scale - (aside != 0 ? kAsideCost : 0);
@@ -139,6 +156,11 @@ HangClear::Place HangClear::place(const Rect& seen, Vec2 hook, const Rect& scree
       for (const Rect& other : shown) {
         heights.push_back(other.high().y + room - beside.y);
         heights.push_back(other.y - room - beside.high().y);
+      }
+      // Up to the arch.
+      if (through && reachOf(beside) <= inside) {
+        const float reach = reachOf(beside);
+        heights.push_back(through->centre.y + std::sqrt(inside * inside - reach * reach) - shownTop(beside) - 0.5f);
       }
       for (const float rise : heights) {
         const Place candidate{scale, {aside, rise}};
@@ -156,9 +178,9 @@ HangClear::Place HangClear::place(const Rect& seen, Vec2 hook, const Rect& scree
     if (!hanging.shrinks) break;
   }
   if (best) return *best;
-  // Nothing fits: out of sight, as small as it may be.
+  // Nothing fits: out of sight, as small as it may be, and clear of the edge that it might peep over as it sways.
   const float least = hanging.shrinks ? kLeastShrink : 1;
-  return {least, {0, screen.high().y - scaledAbout(seen, hook, least).y}};
+  return {least, {0, screen.high().y + room - scaledAbout(seen, hook, least).y}};
 }
 
 Rect HangClear::screenBounds(const engine::Camera& camera, const engine::Mat4& world, const Rect& rect, float depth) {
@@ -183,10 +205,29 @@ void HangClear::onEnable() {
     if (auto* camera = up->getInChildren<engine::Camera>()) camera_ = *camera;
   }
   shownWhenPlaced_.clear();
-  onLateFrame();
+  settledIn_ = ~std::uint64_t(0);
+  settle();
 }
 
-void HangClear::onLateFrame() {
+void HangClear::onLateFrame() { settle(); }
+
+const std::vector<Rect>& HangClear::partsSeen() {
+  if (partsSeenIn_ == engine::Time::frame()) return partsSeen_;
+  partsSeenIn_ = engine::Time::frame();
+  partsSeen_.clear();
+  if (!camera_) return partsSeen_;
+  const engine::Mat4 world = swayUndone(*camera_) * object().worldMatrix();
+  const Rect screen = camera_->pixelRect();
+  for (const Rect& part : hanging_.parts.empty() ? std::vector<Rect>{hanging_.bounds} : hanging_.parts) {
+    const Rect pixels = screenBounds(*camera_, world, part);
+    if (overlap(pixels, screen)) partsSeen_.push_back(pixels);
+  }
+  return partsSeen_;
+}
+
+void HangClear::settle() {
+  if (settledIn_ == engine::Time::frame()) return;
+  settledIn_ = engine::Time::frame();
   object().localPosition = rest_;
   object().localScale = scale_;
   const auto& board = game::LevelManager::Instance;
@@ -202,12 +243,25 @@ void HangClear::onLateFrame() {
   const auto pixelOf = [&](Vec3 point) { return Vec2(camera_->worldToScreen(engine::transformPoint(undone, point))); };
   const Vec2 hookPixel = pixelOf(hook);
   const Rect screen = camera_->pixelRect();
-  const std::vector<Rect> shown = whatShowsOver();
+  std::vector<Rect> shown = whatShowsOver();
+  for (const auto& front : fronts_) {
+    if (!front || !front->object().activeInHierarchy()) continue;
+    front->settle();
+    std::ranges::copy(front->partsSeen(), std::back_inserter(shown));
+  }
+  std::optional<Opening> through;
+  if (hanging_.through && object().parent()) {
+    const engine::Mat4& room = object().parent()->worldMatrix();
+    const Vec2 centre = pixelOf(engine::transformPoint(room, hanging_.through->centre));
+    const Vec2 side =
+        pixelOf(engine::transformPoint(room, hanging_.through->centre + engine::kRight * hanging_.through->radius));
+    through = Opening{Vec3(centre, 0), glm::distance(centre, side)};
+  }
 
   const auto placed = [&] { return moved(scaledAbout(seen, hookPixel, place_.scale), place_.shift); };
   const bool stillClear = std::ranges::none_of(shown, [&](const Rect& other) { return overlap(placed(), other); });
   if (screen != screenWhenPlaced_ || !sameAs(shown, shownWhenPlaced_) || !stillClear) {
-    place_ = place(seen, hookPixel, screen, shown, hanging_, place_);
+    place_ = place(seen, hookPixel, screen, shown, hanging_, place_, through);
     shownWhenPlaced_ = shown;
     screenWhenPlaced_ = screen;
   }

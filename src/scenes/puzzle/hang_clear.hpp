@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -12,9 +14,17 @@ namespace scenes {
 /// wide screen sees only the top of a backdrop, where the tubes would stand among the lights and the HUD lie over them.
 /// It sits on the hook, the point that the thing hangs from, and finds the place nearest to its rest where it covers
 /// none of them: at its full size if it can, else, for what may shrink, in the largest size that fits the band between
-/// the HUD and the tubes, or to one side of the board. Where nothing fits it rises out of sight.
+/// the HUD and the tubes, or to one side of the board. Where nothing fits it rises out of sight. A place that it moves
+/// to is also clear of what hangs in front of it, and inside the arch that it is seen through, if any.
 class HangClear : public engine::Component {
  public:
+  /// An opening that it is seen through, as the arch of a vault in front of it: a half circle about `centre` on upright
+  /// sides as far apart.
+  struct Opening {
+    engine::Vec3 centre{0};  ///< In the space of the hook's parent; in pixels for `place`.
+    float radius = 0;
+  };
+
   struct Hanging {
     engine::Rect bounds;  ///< What it shows, in the hook's x and y, about the hook.
     float depth = 0;      ///< How far it reaches toward the eye and away from it, for what is not flat.
@@ -24,6 +34,11 @@ class HangClear : public engine::Component {
     /// Whether it may hang to one side of the board, for what belongs where it is, as the crown of a frame: that
     /// rather rises, and shrinks if it may.
     bool movesAside = true;
+    /// What it shows, part by part, in the hook's x and y, for what hangs behind it: a string's lights and its wire,
+    /// which leave room between them. Empty: all of `bounds`.
+    std::vector<engine::Rect> parts;
+    /// The arch that it is seen through. Its top `slack` may pass behind the arch.
+    std::optional<Opening> through;
   };
 
   /// Its size about the hook, as a share of its own, and how far the hook moves, in pixels.
@@ -36,15 +51,19 @@ class HangClear : public engine::Component {
 
   /// Where it hangs now.
   const Place& placed() const { return place_; }
+  /// It keeps clear of what `front` shows too, which hangs in front of it in the same view.
+  void keepBehind(HangClear& front) { fronts_.emplace_back(front); }
 
   void onCreate() override;
   void onEnable() override;
   void onLateFrame() override;
 
   /// The place for a thing that covers `seen` at rest, about `hook` (both in pixels), that keeps it on `screen` and
-  /// clear of each of `shown`; of two as good, the one nearer where it hung `before`.
+  /// clear of each of `shown`, and inside `through` if it moves; of two as good, the one nearer where it hung
+  /// `before`.
   static Place place(const engine::Rect& seen, engine::Vec2 hook, const engine::Rect& screen,
-                     std::span<const engine::Rect> shown, const Hanging& hanging, const Place& before);
+                     std::span<const engine::Rect> shown, const Hanging& hanging, const Place& before,
+                     const std::optional<Opening>& through = std::nullopt);
 
   /// The rectangle of the screen that a box of this space covers, as this camera sees it: `rect` in x and y, and
   /// `depth` to either side of it in z.
@@ -52,7 +71,15 @@ class HangClear : public engine::Component {
                                    float depth = 0);
 
  private:
+  /// Once a frame, and before what hangs behind it.
+  void settle();
+  /// In pixels, as its camera sees them at rest, those on the screen; found once a frame.
+  const std::vector<engine::Rect>& partsSeen();
+
   Hanging hanging_;
+  std::vector<engine::Ref<HangClear>> fronts_;
+  std::uint64_t settledIn_ = ~std::uint64_t(0), partsSeenIn_ = ~std::uint64_t(0);
+  std::vector<engine::Rect> partsSeen_;
   engine::Ref<engine::Camera> camera_;  ///< That of the view that it hangs in.
   engine::Vec3 rest_{0}, scale_{1};
   /// Found for these, and kept while they stand and it stays clear of them, so that it does not hop as its view

@@ -145,7 +145,7 @@ void addPendant(Object& room, Vec3 position) {
 }
 
 /// A ring of candles on five chains, which hangs from its hook where the chains meet.
-void addChandelier(Object& room, Vec3 hookPosition, const HangClear::Opening& through) {
+HangClear& addChandelier(Object& room, Vec3 hookPosition, const HangClear::Opening& through) {
   constexpr float kRadius = 1.7f, kDrop = 2.5f, kThickness = 0.09f;
   const Color iron = rgb(0x2a2034);
   MeshBuilder model;
@@ -165,6 +165,7 @@ void addChandelier(Object& room, Vec3 hookPosition, const HangClear::Opening& th
                           .shrinks = true,
                           .through = through});
   addLamp(hook, hoop - Vec3(0, 0.5f, 2), kWarmLight, 11);
+  return *hook.get<HangClear>();
 }
 
 void speaker(MeshBuilder& model, Vec3 foot, Color trim) {
@@ -247,18 +248,19 @@ Object& addCellar(Object& parent) {
   Object& room = finish(parent, "Cellar", model);
   // The chandelier hangs over the board, and the candles on the side walls stand where the tubes of a wide board
   // would show them through the glass: all keep clear of what shows over the room, and are seen through the front
-  // arch wherever they go. A candle keeps to its wall.
-  addChandelier(room, {0, kCeiling - 0.8f, 4.5f}, archOpening(kFrontArch));
+  // arch wherever they go. A candle keeps to its wall, and the chandelier, which moves more freely, keeps clear of
+  // the candles.
+  HangClear& chandelier = addChandelier(room, {0, kCeiling - 0.8f, 4.5f}, archOpening(kFrontArch));
   MeshBuilder wallCandle;
   candle(wallCandle, Vec3(0));
   for (const float side : {-1.f, 1.f}) {
     Object& sconce = finish(room, "WallCandle", wallCandle);
     sconce.localPosition = {side * 5.2f, 2.6f, 5.2f};
-    sconce.add<HangClear>(HangClear::Hanging{.bounds = {-0.4f, -0.3f, 0.8f, 1.6f},
-                                             .depth = 0.36f,
-                                             .drift = swayAt(5.2f),
-                                             .movesAside = false,
-                                             .through = archOpening(kFrontArch)});
+    chandelier.keepClearOf(sconce.add<HangClear>(HangClear::Hanging{.bounds = {-0.4f, -0.3f, 0.8f, 1.6f},
+                                                                    .depth = 0.36f,
+                                                                    .drift = swayAt(5.2f),
+                                                                    .movesAside = false,
+                                                                    .through = archOpening(kFrontArch)}));
   }
   for (const float x : {-3.6f, 3.6f}) addLamp(room, {x, -2, -0.5f}, rgb(0xff9a58), 10, 0.9f);
   return room;

@@ -94,6 +94,39 @@ std::vector<engine::Rect> lightsOf(const StringLights& lights, Vec2 picture) {
   return parts;
 }
 
+/// A palm's crown in its picture, in its pixels from the top left: fronds from `middle`, each turned clockwise from
+/// pointing right by its angle, as long as given; each arches up and down again by `arch` and bears its leaves
+/// `leaves` to either side of a line `below` its rib.
+struct Crown {
+  Vec2 middle;
+  std::vector<Vec2> fronds;  ///< Angle in degrees, length.
+  float arch, leaves, below;
+};
+
+const Crown kPalmCrown{{280, 280}, {{-28, 270}, {8, 275}, {40, 270}, {72, 255}, {-58, 240}, {100, 220}}, 30, 34, 12};
+
+/// Where its leaves are, in thirds of each frond, in shares of the picture from its lower left.
+std::vector<engine::Rect> leavesOf(const Crown& crown, Vec2 picture) {
+  constexpr int kPieces = 3;
+  std::vector<engine::Rect> parts;
+  for (const Vec2 frond : crown.fronds) {
+    const float turn = glm::radians(frond.x), length = frond.y;
+    const auto at = [&](float along) {
+      const Vec2 onRib(length * along, -2 * crown.arch * along * (1 - along) + crown.arch * along * along);
+      const Vec2 mid = onRib + Vec2(0, crown.below);
+      return crown.middle +
+             Vec2(mid.x * std::cos(turn) - mid.y * std::sin(turn), mid.x * std::sin(turn) + mid.y * std::cos(turn));
+    };
+    for (int piece = 0; piece < kPieces; ++piece) {
+      const Vec2 from = at(float(piece) / kPieces), to = at(float(piece + 1) / kPieces);
+      const Vec2 low = glm::min(from, to) - crown.leaves, high = glm::max(from, to) + crown.leaves;
+      parts.push_back(
+          engine::Rect::between(Vec2(low.x, picture.y - high.y) / picture, Vec2(high.x, picture.y - low.y) / picture));
+    }
+  }
+  return parts;
+}
+
 struct Cutout {
   const char* sprite;
   Vec2 position;
@@ -110,10 +143,13 @@ struct Cutout {
   /// For those: it may be drawn smaller where it would not fit at its own size, and it may hang to one side of the
   /// board.
   bool shrinks = false, movesAside = true;
-  /// For a light in the sky: it hangs behind the string of lights, and a place that it moves to is clear of them.
-  bool behindString = false;
+  /// For a light in the sky: it hangs behind the string of lights and the palms, and a place that it moves to is clear
+  /// of their lights and leaves.
+  bool inSky = false;
   /// For a string of lights, where they are in its picture.
   const StringLights* lights = nullptr;
+  /// For a palm, where its leaves are in its picture.
+  const Crown* crown = nullptr;
 };
 
 /// A picture in layers: the far one fills the screen, and the others are listed from back to front.
@@ -152,10 +188,10 @@ std::vector<Diorama> dioramas() {
         {"garland", {0, 7.1f}, hanging, 0.2f, 0, 1, 62 / 190.f, {}, false, true, false, &kGarlandLights}}},
       {"beach",
        rgb(0xc8ffb0),
-       {{"beach_moon", {0, 5.47f}, Vec2(0.5f), 0, 0, 1, 0, {0.43f, 0.43f, 0.14f, 0.14f}, false, true, true},
+       {{"beach_moon", {0, 5.47f}, Vec2(0.5f), 0, 0, 1, 0, {0.43f, 0.43f, 0.14f, 0.14f}, true, true, true},
         {"beach_deck", {0, -8}, standing, 0.1f},
-        {"palm", {-4.6f, 6.2f}, Vec2(0.5f), 0.16f, 2},
-        {"palm", {4.7f, 6.6f}, Vec2(0.5f), 0.2f, 2.4f, -0.9f},
+        {"palm", {-4.6f, 6.2f}, Vec2(0.5f), 0.16f, 2, 1, 0, {}, false, true, false, nullptr, &kPalmCrown},
+        {"palm", {4.7f, 6.6f}, Vec2(0.5f), 0.2f, 2.4f, -0.9f, 0, {}, false, true, false, nullptr, &kPalmCrown},
         {"lanterns", {0, 7.2f}, hanging, 0.12f, 0, 1, 60 / 230.f, {}, false, true, false, &kLanterns}}},
   };
 }
@@ -267,19 +303,29 @@ Object& addDiorama(Object& view, const Diorama& diorama) {
   engine::addSprite(root, "Far", backdropPath(diorama.farSprite), Vec3(0), kPictureSize);
   int order = 0;
   HangClear* string = nullptr;
-  std::vector<engine::Ref<HangClear>> behindIt;
+  std::vector<engine::Ref<HangClear>> inSky;
+  std::vector<engine::Rect> leaves;  // In the picture's x and y, as far as they sway.
   for (const Cutout& cutout : diorama.cutouts) {
     if (cutout.tiedAt > 0) {
       string = &addString(root, cutout, ++order);
     } else if (!cutout.solid.empty()) {
       HangClear& light = addLight(root, cutout, ++order);
-      if (cutout.behindString) behindIt.emplace_back(light);
+      if (cutout.inSky) inSky.emplace_back(light);
     } else {
-      addLayer(root, cutout, Vec3(cutout.position, 0), ++order);
+      const engine::Rect rect = addLayer(root, cutout, Vec3(cutout.position, 0), ++order).rect();
+      if (!cutout.crown) continue;
+      const Vec2 scale(cutout.scale, std::abs(cutout.scale));
+      const float sway = cutout.drift + rect.height / 2 * std::abs(scale.y) * std::sin(glm::radians(cutout.swing));
+      for (const engine::Rect& part : leavesOf(*cutout.crown, rect.size() * engine::SpriteQuad{}.pixelsPerUnit)) {
+        const Vec2 a = cutout.position + (rect.low() + part.low() * rect.size()) * scale,
+                   b = cutout.position + (rect.low() + part.high() * rect.size()) * scale;
+        leaves.push_back(engine::Rect::between(glm::min(a, b) - Vec2(sway, 0), glm::max(a, b) + Vec2(sway, 0)));
+      }
     }
   }
-  for (const auto& light : behindIt) {
-    if (string) light->keepBehind(*string);
+  for (const auto& light : inSky) {
+    if (string) light->keepClearOf(*string);
+    if (!leaves.empty()) light->keepClearOf(root, leaves);
   }
   addMotes(root, diorama.motes, ++order);
   return root;

@@ -133,7 +133,8 @@ HangClear::Place HangClear::place(const Rect& seen, Vec2 hook, const Rect& scree
   if (clearOfShown(seen)) return {};
 
   // Each size from its own down, at the hook's x or beside one of the others, at the height nearest its rest that
-  // is clear. The top may rise out of sight by the slack, and sink by its height at most: it hangs from above.
+  // is clear. The top may rise out of sight by the slack, and sink by its own height at most, whatever its size: it
+  // hangs from above.
   std::optional<Place> best;
   float bestWorth = -INFINITY;
   for (float scale = 1; scale >= kLeastShrink - 1e-4f && scale > bestWorth; scale -= kShrinkStep) {
@@ -171,7 +172,7 @@ HangClear::Place HangClear::place(const Rect& seen, Vec2 hook, const Rect& scree
           return by > kTie || (by > -kTie &&
                                glm::distance(candidate.shift, before.shift) < glm::distance(best->shift, before.shift));
         };
-        if (rise > highest || rise < -beside.height || !clear(moved(beside, {0, rise}))) continue;
+        if (rise > highest || rise < -seen.height || !clear(moved(beside, {0, rise}))) continue;
         if (!best || worth > bestWorth || nearer()) best = candidate, bestWorth = worth;
       }
     }
@@ -244,10 +245,18 @@ void HangClear::settle() {
   const Vec2 hookPixel = pixelOf(hook);
   const Rect screen = camera_->pixelRect();
   std::vector<Rect> shown = whatShowsOver();
-  for (const auto& front : fronts_) {
-    if (!front || !front->object().activeInHierarchy()) continue;
-    front->settle();
-    std::ranges::copy(front->partsSeen(), std::back_inserter(shown));
+  for (const auto& other : others_) {
+    if (!other || !other->object().activeInHierarchy()) continue;
+    other->settle();
+    std::ranges::copy(other->partsSeen(), std::back_inserter(shown));
+  }
+  for (const Standing& standing : standing_) {
+    if (!standing.space) continue;
+    const engine::Mat4 world = undone * standing.space->worldMatrix();
+    for (const Rect& part : standing.parts) {
+      const Rect pixels = screenBounds(*camera_, world, part);
+      if (overlap(pixels, screen)) shown.push_back(pixels);
+    }
   }
   std::optional<Opening> through;
   if (hanging_.through && object().parent()) {

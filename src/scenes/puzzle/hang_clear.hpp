@@ -15,7 +15,7 @@ namespace scenes {
 /// It sits on the hook, the point that the thing hangs from, and finds the place nearest to its rest where it covers
 /// none of them: at its full size if it can, else, for what may shrink, in the largest size that fits the band between
 /// the HUD and the tubes, or to one side of the board. Where nothing fits it rises out of sight. A place that it moves
-/// to is also clear of what hangs in front of it, and inside the arch that it is seen through, if any.
+/// to is also clear of its neighbours that are named to it, and inside the arch that it is seen through, if any.
 class HangClear : public engine::Component {
  public:
   /// An opening that it is seen through, as the arch of a vault in front of it: a half circle about `centre` on upright
@@ -51,8 +51,12 @@ class HangClear : public engine::Component {
 
   /// Where it hangs now.
   const Place& placed() const { return place_; }
-  /// It keeps clear of what `front` shows too, which hangs in front of it in the same view.
-  void keepBehind(HangClear& front) { fronts_.emplace_back(front); }
+  /// It keeps clear of what `other` shows too, which hangs beside it in the same view and is placed first.
+  void keepClearOf(HangClear& other) { others_.emplace_back(other); }
+  /// It keeps clear of `parts` too, which stand in front of it in the x and y of `space`, in the same view.
+  void keepClearOf(const engine::Object& space, std::vector<engine::Rect> parts) {
+    standing_.push_back({space, std::move(parts)});
+  }
 
   void onCreate() override;
   void onEnable() override;
@@ -71,13 +75,18 @@ class HangClear : public engine::Component {
                                    float depth = 0);
 
  private:
-  /// Once a frame, and before what hangs behind it.
+  /// Once a frame, and before what keeps clear of it.
   void settle();
   /// In pixels, as its camera sees them at rest, those on the screen; found once a frame.
   const std::vector<engine::Rect>& partsSeen();
 
   Hanging hanging_;
-  std::vector<engine::Ref<HangClear>> fronts_;
+  std::vector<engine::Ref<HangClear>> others_;
+  struct Standing {
+    engine::Ref<const engine::Object> space;
+    std::vector<engine::Rect> parts;
+  };
+  std::vector<Standing> standing_;
   std::uint64_t settledIn_ = ~std::uint64_t(0), partsSeenIn_ = ~std::uint64_t(0);
   std::vector<engine::Rect> partsSeen_;
   engine::Ref<engine::Camera> camera_;  ///< That of the view that it hangs in.

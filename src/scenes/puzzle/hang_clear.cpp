@@ -187,8 +187,9 @@ HangClear::Place HangClear::place(const Rect& seen, Vec2 hook, const Rect& scree
 Rect HangClear::screenBounds(const engine::Camera& camera, const engine::Mat4& world, const Rect& rect, float depth) {
   Vec2 low(INFINITY), high(-INFINITY);
   for (const Vec2 corner : {rect.low(), rect.high(), Vec2(rect.x, rect.high().y), Vec2(rect.high().x, rect.y)}) {
-    for (const float z : {-depth, depth}) {
-      const Vec2 pixel(camera.worldToScreen(engine::transformPoint(world, Vec3(corner, z))));
+    // A flat one once.
+    for (int side = depth != 0 ? -1 : 1; side <= 1; side += 2) {
+      const Vec2 pixel(camera.worldToScreen(engine::transformPoint(world, Vec3(corner, side * depth))));
       low = glm::min(low, pixel);
       high = glm::max(high, pixel);
     }

@@ -34,7 +34,7 @@ class HangClear : public engine::Component {
     /// Whether it may hang to one side of the board, for what belongs where it is, as the crown of a frame: that
     /// rather rises, and shrinks if it may.
     bool movesAside = true;
-    /// What it shows, part by part, in the hook's x and y, for what hangs behind it: a string's lights and its wire,
+    /// What it shows, part by part, in the hook's x and y, for what keeps clear of it: a string's lights and its wire,
     /// which leave room between them. Empty: all of `bounds`.
     std::vector<engine::Rect> parts;
     /// The arch that it is seen through. Its top `slack` may pass behind the arch.

@@ -213,18 +213,24 @@ void HangClear::onEnable() {
 
 void HangClear::onLateFrame() { settle(); }
 
-const std::vector<Rect>& HangClear::partsSeen() {
-  if (partsSeenIn_ == engine::Time::frame()) return partsSeen_;
-  partsSeenIn_ = engine::Time::frame();
-  partsSeen_.clear();
-  if (!camera_) return partsSeen_;
-  const engine::Mat4 world = swayUndone(*camera_) * object().worldMatrix();
-  const Rect screen = camera_->pixelRect();
-  for (const Rect& part : hanging_.parts.empty() ? std::vector<Rect>{hanging_.bounds} : hanging_.parts) {
-    const Rect pixels = screenBounds(*camera_, world, part);
-    if (overlap(pixels, screen)) partsSeen_.push_back(pixels);
+const std::vector<Rect>& HangClear::Seen::through(const engine::Camera& camera, const engine::Mat4& world) {
+  const engine::Mat4 by = camera.projection() * camera.view() * world;
+  if (by == seenBy && camera.pixelRect() == screen) return pixels;
+  seenBy = by;
+  screen = camera.pixelRect();
+  pixels.clear();
+  for (const Rect& part : parts) {
+    const Rect seen = screenBounds(camera, world, part);
+    if (overlap(seen, screen)) pixels.push_back(seen);
   }
-  return partsSeen_;
+  return pixels;
+}
+
+const std::vector<Rect>& HangClear::partsSeen() {
+  if (partsSeen_.parts.empty()) {
+    partsSeen_.parts = hanging_.parts.empty() ? std::vector{hanging_.bounds} : hanging_.parts;
+  }
+  return partsSeen_.through(*camera_, swayUndone(*camera_) * object().worldMatrix());
 }
 
 void HangClear::settle() {
@@ -247,17 +253,14 @@ void HangClear::settle() {
   const Rect screen = camera_->pixelRect();
   std::vector<Rect> shown = whatShowsOver();
   for (const auto& other : others_) {
-    if (!other || !other->object().activeInHierarchy()) continue;
+    if (!other || !other->camera_ || !other->object().activeInHierarchy()) continue;
     other->settle();
     std::ranges::copy(other->partsSeen(), std::back_inserter(shown));
   }
-  for (const Standing& standing : standing_) {
+  for (Standing& standing : standing_) {
     if (!standing.space) continue;
-    const engine::Mat4 world = undone * standing.space->worldMatrix();
-    for (const Rect& part : standing.parts) {
-      const Rect pixels = screenBounds(*camera_, world, part);
-      if (overlap(pixels, screen)) shown.push_back(pixels);
-    }
+    std::ranges::copy(standing.seen.through(*camera_, undone * standing.space->worldMatrix()),
+                      std::back_inserter(shown));
   }
   std::optional<Opening> through;
   if (hanging_.through && object().parent()) {

@@ -55,7 +55,7 @@ class HangClear : public engine::Component {
   void keepClearOf(HangClear& other) { others_.emplace_back(other); }
   /// It keeps clear of `parts` too, which stand in front of it in the x and y of `space`, in the same view.
   void keepClearOf(const engine::Object& space, std::vector<engine::Rect> parts) {
-    standing_.push_back({space, std::move(parts)});
+    standing_.push_back({space, {std::move(parts)}});
   }
 
   void onCreate() override;
@@ -77,18 +77,29 @@ class HangClear : public engine::Component {
  private:
   /// Once a frame, and before what keeps clear of it.
   void settle();
-  /// In pixels, as its camera sees them at rest, those on the screen; found once a frame.
+  /// Parts of a space in pixels, as a camera sees them at rest, those on the screen. They are found again only when
+  /// the space or the camera has moved.
+  struct Seen {
+    std::vector<engine::Rect> parts;
+    engine::Mat4 seenBy{0};
+    engine::Rect screen;
+    std::vector<engine::Rect> pixels;
+
+    const std::vector<engine::Rect>& through(const engine::Camera& camera, const engine::Mat4& world);
+  };
+
+  /// What it shows, as seen by its camera now.
   const std::vector<engine::Rect>& partsSeen();
 
   Hanging hanging_;
   std::vector<engine::Ref<HangClear>> others_;
   struct Standing {
     engine::Ref<const engine::Object> space;
-    std::vector<engine::Rect> parts;
+    Seen seen;
   };
   std::vector<Standing> standing_;
-  std::uint64_t settledIn_ = ~std::uint64_t(0), partsSeenIn_ = ~std::uint64_t(0);
-  std::vector<engine::Rect> partsSeen_;
+  Seen partsSeen_;
+  std::uint64_t settledIn_ = ~std::uint64_t(0);
   engine::Ref<engine::Camera> camera_;  ///< That of the view that it hangs in.
   engine::Vec3 rest_{0}, scale_{1};
   /// Found for these, and kept while they stand and it stays clear of them, so that it does not hop as its view

@@ -183,6 +183,7 @@ Object& safeContent(Object& parent) {
 Image& dim(Object& parent) {
   Image& veil = image(parent, "Dim", "", stretch(), kDim);
   veil.blocksTaps = true;
+  veil.object().tag = kDimTag;
   return veil;
 }
 

@@ -96,6 +96,8 @@ engine::ui::Image& progressBar(Object& parent, std::string name, const Placement
 
 /// The part of the screen that is clear of notches and of the banner. The parent should fill the screen.
 Object& safeContent(Object& parent);
+/// Marks a dim, and so what lies beside it: a dialog or a hint that is over the screen for a while.
+inline constexpr std::string_view kDimTag = "Dim";
 /// Darkens all that is below and takes its taps.
 engine::ui::Image& dim(Object& parent);
 /// The bar at night, over the whole screen; it takes the taps too.

@@ -13,11 +13,14 @@
 #include "game/puzzle/prefs_utils.hpp"
 #include "game/puzzle/seeded_random.hpp"
 #include "game/puzzle/tube.hpp"
+#include "game/ranking/show_rank_tut.hpp"
 #include "game/screens/ui_manager.hpp"
 #include "platform/files.hpp"
+#include "play/daily_player.hpp"
 #include "play/game_test.hpp"
 #include "play/puzzle_player.hpp"
 #include "scenes/puzzle/board_framing.hpp"
+#include "scenes/puzzle/hang_clear.hpp"
 #include "support/loopback_server.hpp"
 
 namespace test {
@@ -635,6 +638,50 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
   const engine::Rect candle{-0.36f, -0.22f, 0.72f, 1.22f};
   // A string of lights is tied on about a third of its height down, and above that shows only the rim of a glow.
   constexpr float kTiedAt = 1 / 3.f;
+  // What hangs behind the cellar's front arch is seen through it, once it has been moved from where the room has it:
+  // the inner faces of the arch's stones and piers, about the middle of its ring, at its back.
+  const engine::Vec3 archMiddle{0, 2.6f, 2.05f};
+  constexpr float kArchOpening = 5.4f;
+  const auto hookOf = [](const engine::Object& piece) {
+    const engine::Object* hook = &piece;
+    while (!hook->get<scenes::HangClear>()) hook = hook->parent();
+    return hook->get<scenes::HangClear>();
+  };
+  const auto throughTheArch = [&](const engine::Camera& camera, const engine::Object& piece) {
+    const engine::Mat4& room = hookOf(piece)->object().parent()->worldMatrix();
+    const engine::Vec2 middle(camera.worldToScreen(engine::transformPoint(room, archMiddle)));
+    const float radius = glm::distance(
+        middle,
+        engine::Vec2(camera.worldToScreen(engine::transformPoint(room, archMiddle + engine::kRight * kArchOpening))));
+    // What is out of sight may touch the screen's edge.
+    const engine::Rect screen = camera.pixelRect(),
+                       seen = engine::Rect::between(screen.low() + 1.f, screen.high() - 1.f);
+    int outside = 0;
+    // A candle whole, and the chandelier's ring with its candles, up to their flames.
+    const float highest = piece.name == "Chandelier" ? -1.25f : INFINITY;
+    for (const engine::Mesh::Vertex& vertex : piece.get<engine::MeshRenderer>()->mesh->vertices) {
+      if (vertex.additive || vertex.position.y > highest) continue;
+      const engine::Vec2 pixel(camera.worldToScreen(engine::transformPoint(piece.worldMatrix(), vertex.position)));
+      const bool inside =
+          pixel.y <= middle.y ? std::abs(pixel.x - middle.x) <= radius + 1 : glm::distance(pixel, middle) <= radius + 1;
+      outside += seen.contains(pixel) && !inside;
+    }
+    return outside;
+  };
+  // The beach's lanterns, from the top of each picture of their string: one every 1.6 from 0.8 in, 0.48 wide, from
+  // 0.87 down to 1.5.
+  const auto lanterns = [&](const engine::Camera& camera, const engine::Object& diorama) {
+    std::vector<engine::Rect> seen;
+    diorama.visit([&](const engine::Object& object) {
+      if (object.name != "lanterns" || !object.activeInHierarchy()) return;
+      const engine::Rect rect = object.get<engine::SpriteRenderer>()->rect();
+      for (float x = 0.8f; x < rect.width; x += 1.6f) {
+        seen.push_back(
+            screenBounds(camera, object.worldMatrix(), {rect.x + x - 0.24f, rect.high().y - 1.5f, 0.48f, 0.63f}));
+      }
+    });
+    return seen;
+  };
 
   play({{1, 1, 1, 1}});
   const UIManager& ui = *UIManager::Instance;
@@ -673,43 +720,80 @@ TEST_F(PuzzleTest, WhatHangsInTheBackdropsKeepsClearOfEveryTubeAndTheHudAtEveryS
         for (const auto& button : ui.button) {
           if (button->object().activeInHierarchy()) hud.push_back(button->object().widget()->screenRect());
         }
-        for (const engine::Object* hanging : pieces) {
-          // A sprite by its rectangle, and by the part below its ties for the HUD; the ball by the square about it,
-          // which turns and may be scaled down; a candle by what it shows, which may be scaled down.
-          const auto* sprite = hanging->get<engine::SpriteRenderer>();
-          const float radius = glm::length(engine::Vec3(hanging->worldMatrix()[1]));
-          engine::Rect bounds = screenBounds(camera, glm::translate(engine::Mat4(1), hanging->position()),
-                                             {-radius, -radius, 2 * radius, 2 * radius});
-          engine::Rect lit = bounds;
-          if (sprite && !solid.empty()) {
-            const engine::Rect rect = sprite->rect();
-            bounds = lit = screenBounds(
-                camera, hanging->worldMatrix(),
-                engine::Rect::between(rect.low() + rect.size() * solid.low(), rect.low() + rect.size() * solid.high()));
-          } else if (sprite) {
-            const engine::Rect rect = sprite->rect();
-            bounds = screenBounds(camera, hanging->worldMatrix(), rect);
-            lit =
-                screenBounds(camera, hanging->worldMatrix(), {rect.x, rect.y, rect.width, rect.height * (1 - kTiedAt)});
-          } else if (std::string_view(name) == "WallCandle") {
-            bounds = lit = screenBounds(camera, hanging->worldMatrix(), candle);
-          } else if (std::string_view(name) != "MirrorBall") {
-            bounds = lit = solidBounds(camera, *hanging);
+        const auto measure = [&](std::string_view state) {
+          for (const engine::Object* hanging : pieces) {
+            // A sprite by its rectangle, and by the part below its ties for the HUD; the ball by the square about it,
+            // which turns and may be scaled down; a candle by what it shows, which may be scaled down.
+            const auto* sprite = hanging->get<engine::SpriteRenderer>();
+            const float radius = glm::length(engine::Vec3(hanging->worldMatrix()[1]));
+            engine::Rect bounds = screenBounds(camera, glm::translate(engine::Mat4(1), hanging->position()),
+                                               {-radius, -radius, 2 * radius, 2 * radius});
+            engine::Rect lit = bounds;
+            if (sprite && !solid.empty()) {
+              const engine::Rect rect = sprite->rect();
+              bounds = lit = screenBounds(camera, hanging->worldMatrix(),
+                                          engine::Rect::between(rect.low() + rect.size() * solid.low(),
+                                                                rect.low() + rect.size() * solid.high()));
+            } else if (sprite) {
+              const engine::Rect rect = sprite->rect();
+              bounds = screenBounds(camera, hanging->worldMatrix(), rect);
+              lit = screenBounds(camera, hanging->worldMatrix(),
+                                 {rect.x, rect.y, rect.width, rect.height * (1 - kTiedAt)});
+            } else if (std::string_view(name) == "WallCandle") {
+              bounds = lit = screenBounds(camera, hanging->worldMatrix(), candle);
+            } else if (std::string_view(name) != "MirrorBall") {
+              bounds = lit = solidBounds(camera, *hanging);
+            }
+            for (int id = 0; id < count; ++id) {
+              // The glass where it stands: small tubes are scaled down.
+              const engine::Vec3 foot = tube(id).object().position(), scale = tube(id).object().localScale;
+              const engine::Rect glass = engine::Rect::between(
+                  engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(-0.6f, -0.3f, 0))),
+                  engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(0.6f, 3.9f, 0))));
+              EXPECT_FALSE(overlap(bounds, glass)) << name << " over tube " << id << " of " << count << ", " << state
+                                                   << ", at " << width << "x" << height;
+            }
+            for (const engine::Rect& control : hud) {
+              EXPECT_FALSE(overlap(lit, control)) << name << " under the HUD at " << control.x << "," << control.y
+                                                  << " with " << count << " tubes at " << width << "x" << height;
+            }
+            // Moved, it keeps clear of its own room: out from behind the arch, and clear of the lanterns.
+            const scenes::HangClear::Place& placed = hookOf(*hanging)->placed();
+            if (placed.scale == 1 && placed.shift == engine::Vec2(0)) continue;
+            if (view == kView3D && level == 3) {
+              EXPECT_EQ(throughTheArch(camera, *hanging), 0) << name << " behind the arch with " << count << " tubes, "
+                                                             << state << ", at " << width << "x" << height;
+            }
+            if (std::string_view(name) == "beach_moon") {
+              for (const engine::Rect& lantern : lanterns(camera, **shown)) {
+                EXPECT_FALSE(overlap(bounds, lantern)) << name << " under a lantern with " << count << " tubes, "
+                                                       << state << ", at " << width << "x" << height;
+              }
+            }
           }
-          for (int id = 0; id < count; ++id) {
-            // The glass at its place: small tubes are scaled down.
-            const engine::Vec3 foot = tube(id).worldHome(), scale = tube(id).object().localScale;
-            const engine::Rect glass = engine::Rect::between(
-                engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(-0.6f, -0.3f, 0))),
-                engine::Vec2(board().Camre2D->worldToScreen(foot + scale * engine::Vec3(0.6f, 3.9f, 0))));
-            EXPECT_FALSE(overlap(bounds, glass))
-                << name << " over tube " << id << " of " << count << " at " << width << "x" << height;
+        };
+        measure("at rest");
+        // A tap lifts a tube into the band over the board: what hangs there is clear of it already, and stays put.
+        const auto hooks = [&] {
+          std::vector<engine::Mat4> places;
+          for (const engine::Object* hook : pieces) {
+            while (!hook->get<scenes::HangClear>()) hook = hook->parent();
+            places.push_back(hook->worldMatrix());
           }
-          for (const engine::Rect& control : hud) {
-            EXPECT_FALSE(overlap(lit, control)) << name << " under the HUD at " << control.x << "," << control.y
-                                                << " with " << count << " tubes at " << width << "x" << height;
+          return places;
+        };
+        const std::vector<engine::Mat4> atRest = hooks();
+        for (const auto& each : board().tubes) each->select();
+        run(0.2);
+        measure("lifted");
+        const std::vector<engine::Mat4> lifted = hooks();
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
+          for (int column = 0; column < 4; ++column) {
+            EXPECT_LT(glm::distance(atRest[index][column], lifted[index][column]), 1e-2f)
+                << name << " moved for a lifted tube with " << count << " tubes at " << width << "x" << height;
           }
         }
+        for (const auto& each : board().tubes) each->unSelect();
       }
     }
   }
@@ -774,6 +858,64 @@ TEST_F(PuzzleTest, TheStagesCurtainsOpenAsFarAsTheBoardNeedsAtEverySize) {
     }
   }
   EXPECT_GT(opened, 0) << "some board needs the curtains open";
+}
+
+/// A dialog or a hint over a level darkens it for a while: nothing that hangs in the backdrop makes way for it.
+TEST_F(PuzzleTest, WhatHangsInTheBackdropsMakesNoWayForADialogOrAHintOverTheLevel) {
+  options.display.width = 1280;
+  options.display.height = 720;
+  // Where each hook has put what hangs from it, in each view.
+  const auto hooksInEachView = [&] {
+    std::vector<scenes::HangClear::Place> places;
+    for (const BackgroundView view : {kView2D, kView25D, kView3D}) {
+      PrefsUtils::BGSelected.set(view);
+      board().SwitchView();
+      run(0.5);
+      for (const auto* hook : engine::findAll<scenes::HangClear>()) places.push_back(hook->placed());
+    }
+    return places;
+  };
+  const auto expectSame = [](const std::vector<scenes::HangClear::Place>& these,
+                             const std::vector<scenes::HangClear::Place>& those, std::string_view what) {
+    ASSERT_EQ(these.size(), those.size()) << what;
+    for (std::size_t index = 0; index < these.size(); ++index) {
+      EXPECT_NEAR(these[index].scale, those[index].scale, 1e-3f) << what << ", hook " << index;
+      EXPECT_LT(glm::distance(these[index].shift, those[index].shift), 1) << what << ", hook " << index;
+    }
+  };
+  // The audio ad's icon comes and goes on its own time: no ad fills.
+  setSetting("ads", "nofill");
+
+  // The hint that leads to the daily level, over the normal HUD.
+  prepareLevel(*this, 11);
+  setPref(PrefsUtils::isShowRankTut.key, 1);
+  boot();
+  waitAndTap("_newmode");
+  run(4);
+  const engine::Ref<engine::Object> hint = UIManager::Instance->showRankTut->Tut;
+  ASSERT_TRUE(hint->activeInHierarchy());
+  const std::vector<scenes::HangClear::Place> underTheHint = hooksInEachView();
+  hint->hide();
+  expectSame(underTheHint, hooksInEachView(), "the hint");
+
+  // The name panel of the daily level and the notice that it gives.
+  stop();
+  prepareDaily(*this);
+  boot();
+  enterLevel(*this);
+  openDaily(*this);
+  waitFor("NameField");
+  const std::vector<scenes::HangClear::Place> underThePanel = hooksInEachView();
+  tap("btn_Oke");
+  waitFor("BtnOke");
+  expectSame(underThePanel, hooksInEachView(), "the notice \"No name yet\"");
+  tap("BtnOke");
+  waitFor("btn_Oke");
+  driver().type("Robin");
+  tap("btn_Oke");
+  waitFor("buttonShowRank");
+  ASSERT_FALSE(has("NameField"));
+  expectSame(underThePanel, hooksInEachView(), "the name panel");
 }
 
 }  // namespace

@@ -87,18 +87,30 @@ void barrel(MeshBuilder& model, Vec3 centre) {
   whole.turned(-90, 0, 0).at(centre);
 }
 
+/// How far the rooms' sway moves what stands this far from the eye's pivot, to either side.
+float swayAt(float depth) { return depth * std::sin(glm::radians(kRoomSwayDegrees)); }
+
+/// The cellar's arches: the middle of their stones' ring, how far out the stones begin, and how deep they are.
+constexpr float kArchRadius = 5.5f, kArchSpring = 2.6f, kArchOpening = kArchRadius - 0.1f, kStoneDepth = 1.1f;
+
 void arch(MeshBuilder& model, float z, Color stone) {
   constexpr int kStones = 11;
-  constexpr float kRadius = 5.5f, kSpring = 2.6f;
   for (const float side : {-1.f, 1.f}) {
-    model.box({1.1f, kSpring - kFloor, 1}, stone).at(side * (kRadius + 0.5f), kFloor, z);
+    model.box({1.1f, kArchSpring - kFloor, 1}, stone).at(side * (kArchRadius + 0.5f), kFloor, z);
   }
   for (int index = 0; index < kStones; ++index) {
-    model.box({1.62f, 1.15f, 1.1f}, engine::shaded(stone, index % 2 ? -0.12f : 0.04f))
-        .at(0, kRadius - 0.1f, 0)
+    model.box({1.62f, 1.15f, kStoneDepth}, engine::shaded(stone, index % 2 ? -0.12f : 0.04f))
+        .at(0, kArchOpening, 0)
         .turned(0, 0, (index + 0.5f) * 180 / kStones - 90)
-        .at(0, kSpring, z);
+        .at(0, kArchSpring, z);
   }
+}
+
+/// What hangs behind the arch at `z` is seen through it: through its back, which looks the narrower from the middle
+/// of the room, less the arch's sway.
+HangClear::Opening archOpening(float z) {
+  const float back = z + kStoneDepth / 2;
+  return {.centre = {0, kArchSpring, back}, .radius = kArchOpening - swayAt(back)};
 }
 
 void candle(MeshBuilder& model, Vec3 position) {
@@ -107,9 +119,6 @@ void candle(MeshBuilder& model, Vec3 position) {
   model.sphere(0.11f, rgb(0xffd45e), 5, 3).scaled({1, 1.8f, 1}).glowing().at(position + Vec3(0, 0.8f, 0));
   halo(model, position + Vec3(0, 0.8f, -0.3f), 1.3f, kWarmLight);
 }
-
-/// How far the rooms' sway moves what stands this far from the eye's pivot, to either side.
-float swayAt(float depth) { return depth * std::sin(glm::radians(kRoomSwayDegrees)); }
 
 /// A hook at `position`, with a rod from it far enough into the ceiling to reach it from wherever the hook goes, that
 /// keeps what hangs from it clear of what shows over the room. What hangs is the hook's child `name`, about the hook.
@@ -136,7 +145,7 @@ void addPendant(Object& room, Vec3 position) {
 }
 
 /// A ring of candles on five chains, which hangs from its hook where the chains meet.
-void addChandelier(Object& room, Vec3 hookPosition) {
+HangClear& addChandelier(Object& room, Vec3 hookPosition, const HangClear::Opening& through) {
   constexpr float kRadius = 1.7f, kDrop = 2.5f, kThickness = 0.09f;
   const Color iron = rgb(0x2a2034);
   MeshBuilder model;
@@ -153,8 +162,10 @@ void addChandelier(Object& room, Vec3 hookPosition) {
                          {.bounds = {-kReach, -kDrop - kThickness, 2 * kReach, kDrop + kThickness},
                           .depth = kReach,
                           .slack = 0.45f,
-                          .shrinks = true});
+                          .shrinks = true,
+                          .through = through});
   addLamp(hook, hoop - Vec3(0, 0.5f, 2), kWarmLight, 11);
+  return *hook.get<HangClear>();
 }
 
 void speaker(MeshBuilder& model, Vec3 foot, Color trim) {
@@ -223,7 +234,8 @@ Object& addCellar(Object& parent) {
   MeshBuilder model;
   shell(model, rgb(0x453a66));
   tiledFloor(model, {rgb(0x54466c), rgb(0x493c60), rgb(0x5d4c70)});
-  for (const float z : {1.5f, 6.f, 10.4f}) arch(model, z, stone);
+  constexpr float kFrontArch = 1.5f;
+  for (const float z : {kFrontArch, 6.f, 10.4f}) arch(model, z, stone);
 
   for (int tier = 0; tier < 3; ++tier) {
     for (int place = 0; place < 4 - tier; ++place) {
@@ -235,14 +247,20 @@ Object& addCellar(Object& parent) {
   }
   Object& room = finish(parent, "Cellar", model);
   // The chandelier hangs over the board, and the candles on the side walls stand where the tubes of a wide board
-  // would show them through the glass: all keep clear of what shows over the room.
-  addChandelier(room, {0, kCeiling - 0.8f, 4.5f});
+  // would show them through the glass: all keep clear of what shows over the room, and are seen through the front
+  // arch wherever they go. A candle keeps to its wall, and the chandelier, which moves more freely, keeps clear of
+  // the candles.
+  HangClear& chandelier = addChandelier(room, {0, kCeiling - 0.8f, 4.5f}, archOpening(kFrontArch));
   MeshBuilder wallCandle;
   candle(wallCandle, Vec3(0));
   for (const float side : {-1.f, 1.f}) {
     Object& sconce = finish(room, "WallCandle", wallCandle);
     sconce.localPosition = {side * 5.2f, 2.6f, 5.2f};
-    sconce.add<HangClear>(HangClear::Hanging{.bounds = {-0.4f, -0.3f, 0.8f, 1.6f}, .drift = swayAt(5.2f)});
+    chandelier.keepClearOf(sconce.add<HangClear>(HangClear::Hanging{.bounds = {-0.4f, -0.3f, 0.8f, 1.6f},
+                                                                    .depth = 0.36f,
+                                                                    .drift = swayAt(5.2f),
+                                                                    .movesAside = false,
+                                                                    .through = archOpening(kFrontArch)}));
   }
   for (const float x : {-3.6f, 3.6f}) addLamp(room, {x, -2, -0.5f}, rgb(0xff9a58), 10, 0.9f);
   return room;
@@ -283,7 +301,8 @@ Object& addDanceHall(Object& parent) {
   halo(cord, {0, -1, 1.1f}, 3, rgb(0xa890ff));
   Object& hook = finish(room, "BallHook", cord);
   hook.localPosition = top;
-  hook.add<HangClear>(HangClear::Hanging{.bounds = {-1, -2, 2, 2}, .shrinks = true});
+  hook.add<HangClear>(
+      HangClear::Hanging{.bounds = {-1, -2, 2, 2}, .depth = 1, .drift = swayAt(top.z + 1), .shrinks = true});
   engine::addModel(hook, "MirrorBall", mirrorBall(), -engine::kUp).object().add<game::Rotate>();
   addLamp(room, {-4, 1, 3}, pink, 10, 0.8f);
   addLamp(room, {4, 1, 3}, cyan, 10, 0.7f);

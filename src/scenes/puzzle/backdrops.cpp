@@ -136,6 +136,74 @@ class Sway : public engine::Component {
   Vec3 rest_{0};
 };
 
+/// The lights of a string in its picture, in its pixels from the top left, so that what hangs behind it can keep
+/// clear of each light and of the wire between them, and no more. The wire swags down by `sag` from `top` and up
+/// again every `swag`; a light of `size` hangs every `step` from `first`, its middle `drop` below the wire.
+struct StringLights {
+  float swag, top, sag, first, step, drop;
+  Vec2 size;
+};
+
+const StringLights kGarlandLights{480, 62, 52, 480 / 14.f, 480 / 7.f, 20, {18, 24}};
+const StringLights kLanterns{480, 60, 42, 80, 160, 36, {50, 66}};
+
+/// Where they are, in shares of the picture from its lower left.
+std::vector<engine::Rect> lightsOf(const StringLights& lights, Vec2 picture) {
+  constexpr float kWire = 3;
+  const auto wire = [&](float x) {
+    const float along = std::fmod(x, lights.swag) / lights.swag;
+    return lights.top + 4 * lights.sag * along * (1 - along);
+  };
+  const auto share = [&](Vec2 low, Vec2 high) {
+    return engine::Rect::between(Vec2(low.x, picture.y - high.y) / picture, Vec2(high.x, picture.y - low.y) / picture);
+  };
+  std::vector<engine::Rect> parts;
+  for (float x = lights.first; x < picture.x; x += lights.step) {
+    const Vec2 middle(x, wire(x) + lights.drop);
+    parts.push_back(share(middle - lights.size / 2.f, middle + lights.size / 2.f));
+    // The wire to the next, which may run on into the next picture.
+    float low = INFINITY, high = -INFINITY;
+    for (float along = x; along <= x + lights.step; along += lights.step / 8) {
+      low = std::min(low, wire(along)), high = std::max(high, wire(along));
+    }
+    parts.push_back(share({x, low - kWire}, {x + lights.step, high + kWire}));
+  }
+  return parts;
+}
+
+/// A palm's crown in its picture, in its pixels from the top left: fronds from `middle`, each turned clockwise from
+/// pointing right by its angle, as long as given; each arches up and down again by `arch` and bears its leaves
+/// `leaves` to either side of a line `below` its rib.
+struct Crown {
+  Vec2 middle;
+  std::vector<Vec2> fronds;  ///< Angle in degrees, length.
+  float arch, leaves, below;
+};
+
+const Crown kPalmCrown{{280, 280}, {{-28, 270}, {8, 275}, {40, 270}, {72, 255}, {-58, 240}, {100, 220}}, 30, 34, 12};
+
+/// Where its leaves are, in thirds of each frond, in shares of the picture from its lower left.
+std::vector<engine::Rect> leavesOf(const Crown& crown, Vec2 picture) {
+  constexpr int kPieces = 3;
+  std::vector<engine::Rect> parts;
+  for (const Vec2 frond : crown.fronds) {
+    const float turn = glm::radians(frond.x), length = frond.y;
+    const auto at = [&](float along) {
+      const Vec2 onRib(length * along, -2 * crown.arch * along * (1 - along) + crown.arch * along * along);
+      const Vec2 mid = onRib + Vec2(0, crown.below);
+      return crown.middle +
+             Vec2(mid.x * std::cos(turn) - mid.y * std::sin(turn), mid.x * std::sin(turn) + mid.y * std::cos(turn));
+    };
+    for (int piece = 0; piece < kPieces; ++piece) {
+      const Vec2 from = at(float(piece) / kPieces), to = at(float(piece + 1) / kPieces);
+      const Vec2 low = glm::min(from, to) - crown.leaves, high = glm::max(from, to) + crown.leaves;
+      parts.push_back(
+          engine::Rect::between(Vec2(low.x, picture.y - high.y) / picture, Vec2(high.x, picture.y - low.y) / picture));
+    }
+  }
+  return parts;
+}
+
 struct Cutout {
   const char* sprite;
   Vec2 position;
@@ -152,6 +220,13 @@ struct Cutout {
   /// For those: it may be drawn smaller where it would not fit at its own size, and it may hang to one side of the
   /// board.
   bool shrinks = false, movesAside = true;
+  /// For a light in the sky: it hangs behind the string of lights and the palms, and a place that it moves to is clear
+  /// of their lights and leaves.
+  bool inSky = false;
+  /// For a string of lights, where they are in its picture.
+  const StringLights* lights = nullptr;
+  /// For a palm, where its leaves are in its picture.
+  const Crown* crown = nullptr;
   /// For a side curtain, which is drawn aside as far as the board needs: its inner edge from the top down, in shares
   /// of its size from its lower left.
   std::vector<Vec2> edge{};
@@ -190,21 +265,21 @@ std::vector<Diorama> dioramas() {
         {"leaves", {4.3f, -7.4f}, standing, 0.24f, 1.5f, -1}}},
       {"rooftop",
        rgb(0xbfd4ff),
-       {{"rooftop_moon", {2.77f, 5.09f}, Vec2(0.5f), 0, 0, 1, 0, {0.41f, 0.41f, 0.18f, 0.18f}},
-        {"rooftop_sparkle", {-3, 4.7f}, Vec2(0.5f), 0, 0, 1, 0, kSparkle},
-        {"rooftop_sparkle", {-0.3f, 5.3f}, Vec2(0.5f), 0, 0, 8 / 11.f, 0, kSparkle},
-        {"rooftop_sparkle", {-3.9f, 1.8f}, Vec2(0.5f), 0, 0, 8 / 11.f, 0, kSparkle},
-        {"rooftop_sparkle", {3.8f, 1.6f}, Vec2(0.5f), 0, 0, 9 / 11.f, 0, kSparkle},
+       {{"rooftop_moon", {2.77f, 5.09f}, Vec2(0.5f), 0, 0, 1, 0, {0.41f, 0.41f, 0.18f, 0.18f}, false, true, true},
+        {"rooftop_sparkle", {-3, 4.7f}, Vec2(0.5f), 0, 0, 1, 0, kSparkle, false, true, true},
+        {"rooftop_sparkle", {-0.3f, 5.3f}, Vec2(0.5f), 0, 0, 8 / 11.f, 0, kSparkle, false, true, true},
+        {"rooftop_sparkle", {-3.9f, 1.8f}, Vec2(0.5f), 0, 0, 8 / 11.f, 0, kSparkle, false, true, true},
+        {"rooftop_sparkle", {3.8f, 1.6f}, Vec2(0.5f), 0, 0, 9 / 11.f, 0, kSparkle, false, true, true},
         {"rooftop_towers", {0, -6}, standing, 0.08f},
         {"rooftop_terrace", {0, -8}, standing, 0.18f},
-        {"garland", {0, 7.1f}, hanging, 0.2f, 0, 1, 62 / 190.f}}},
+        {"garland", {0, 7.1f}, hanging, 0.2f, 0, 1, 62 / 190.f, {}, false, true, false, &kGarlandLights}}},
       {"beach",
        rgb(0xc8ffb0),
-       {{"beach_moon", {0, 5.47f}, Vec2(0.5f), 0, 0, 1, 0, {0.43f, 0.43f, 0.14f, 0.14f}},
+       {{"beach_moon", {0, 5.47f}, Vec2(0.5f), 0, 0, 1, 0, {0.43f, 0.43f, 0.14f, 0.14f}, true, true, true},
         {"beach_deck", {0, -8}, standing, 0.1f},
-        {"palm", {-4.6f, 6.2f}, Vec2(0.5f), 0.16f, 2},
-        {"palm", {4.7f, 6.6f}, Vec2(0.5f), 0.2f, 2.4f, -0.9f},
-        {"lanterns", {0, 7.2f}, hanging, 0.12f, 0, 1, 60 / 230.f}}},
+        {"palm", {-4.6f, 6.2f}, Vec2(0.5f), 0.16f, 2, 1, 0, {}, false, true, false, nullptr, &kPalmCrown},
+        {"palm", {4.7f, 6.6f}, Vec2(0.5f), 0.2f, 2.4f, -0.9f, 0, {}, false, true, false, nullptr, &kPalmCrown},
+        {"lanterns", {0, 7.2f}, hanging, 0.12f, 0, 1, 60 / 230.f, {}, false, true, false, &kLanterns}}},
   };
 }
 
@@ -267,7 +342,7 @@ int repeatsOf(float width) { return std::max(2, static_cast<int>(std::ceil((4 * 
 
 /// A string of lights, or a valance of swags, on a hook of its own, which keeps it clear of what shows over it. It
 /// runs on past the picture on either side, which shows once it shrinks to fit a wide screen.
-void addString(Object& root, const Cutout& cutout, int order) {
+HangClear& addString(Object& root, const Cutout& cutout, int order) {
   Object& hook = root.addChild("Hook", Vec3(cutout.position, 0));
   Object& string = hook.addChild("String");
   string.add<Sway>(cutout.drift, Vec3(0), 2.f * order);
@@ -284,13 +359,24 @@ void addString(Object& root, const Cutout& cutout, int order) {
   string.localScale = {cutout.scale, std::abs(cutout.scale), 1};
   const float size = std::abs(cutout.scale), width = (2 * repeats + 1) * rect.width;
   const engine::Vec2 low(-width / 2, rect.y), high(width / 2, rect.high().y - cutout.tiedAt * rect.height);
+  std::vector<engine::Rect> parts;
+  for (int repeat = -repeats; repeat <= repeats && cutout.lights; ++repeat) {
+    for (const engine::Rect& part : lightsOf(*cutout.lights, rect.size() * engine::SpriteQuad{}.pixelsPerUnit)) {
+      const Vec2 corner = rect.low() + Vec2(repeat * rect.width, 0);
+      parts.push_back(engine::Rect::between((corner + part.low() * rect.size()) * size,
+                                            (corner + part.high() * rect.size()) * size));
+    }
+  }
   // Its swags may rise a little out of sight.
-  hook.add<HangClear>(HangClear::Hanging{
-      .bounds = engine::Rect::between(low * size, high * size), .drift = cutout.drift, .slack = 0.3f, .shrinks = true});
+  return hook.add<HangClear>(HangClear::Hanging{.bounds = engine::Rect::between(low * size, high * size),
+                                                .drift = cutout.drift,
+                                                .slack = 0.3f,
+                                                .shrinks = true,
+                                                .parts = std::move(parts)});
 }
 
 /// A lamp or a light in the sky on a hook of its own, which keeps it clear of what shows over it.
-void addLight(Object& root, const Cutout& cutout, int order) {
+HangClear& addLight(Object& root, const Cutout& cutout, int order) {
   Object& hook = root.addChild("Hook", Vec3(cutout.position, 0));
   const engine::Rect rect = addLayer(hook, cutout, Vec3(0), order).rect();
   const float size = std::abs(cutout.scale);
@@ -298,10 +384,10 @@ void addLight(Object& root, const Cutout& cutout, int order) {
              high = (rect.low() + rect.size() * cutout.solid.high()) * size;
   // A lamp swings about its hook as well as drifting.
   const float swing = std::abs(low.y) * std::sin(glm::radians(cutout.swing));
-  hook.add<HangClear>(HangClear::Hanging{.bounds = engine::Rect::between(low, high),
-                                         .drift = cutout.drift + swing,
-                                         .shrinks = cutout.shrinks,
-                                         .movesAside = cutout.movesAside});
+  return hook.add<HangClear>(HangClear::Hanging{.bounds = engine::Rect::between(low, high),
+                                                .drift = cutout.drift + swing,
+                                                .shrinks = cutout.shrinks,
+                                                .movesAside = cutout.movesAside});
 }
 
 /// A side curtain, which opens as far as the board needs.
@@ -321,21 +407,45 @@ void addCurtain(Object& root, const Cutout& cutout, int order) {
 
 /// A piece of a poster or a diorama that has a way of its own to keep clear of what shows over it.
 void addClear(Object& root, const Cutout& cutout, int order) {
-  if (cutout.tiedAt > 0) return addString(root, cutout, order);
-  if (!cutout.edge.empty()) return addCurtain(root, cutout, order);
-  addLight(root, cutout, order);
+  if (cutout.tiedAt > 0) {
+    addString(root, cutout, order);
+  } else if (!cutout.edge.empty()) {
+    addCurtain(root, cutout, order);
+  } else {
+    addLight(root, cutout, order);
+  }
 }
 
 Object& addDiorama(Object& view, const Diorama& diorama) {
   Object& root = view.addChild(diorama.farSprite);
   engine::addSprite(root, "Far", backdropPath(diorama.farSprite), Vec3(0), kPictureSize);
   int order = 0;
+  HangClear* string = nullptr;
+  std::vector<engine::Ref<HangClear>> inSky;
+  std::vector<engine::Rect> leaves;  // In the picture's x and y, as far as they sway.
   for (const Cutout& cutout : diorama.cutouts) {
-    if (cutout.tiedAt > 0 || !cutout.solid.empty() || !cutout.edge.empty()) {
-      addClear(root, cutout, ++order);
+    if (cutout.tiedAt > 0) {
+      string = &addString(root, cutout, ++order);
+    } else if (!cutout.solid.empty()) {
+      HangClear& light = addLight(root, cutout, ++order);
+      if (cutout.inSky) inSky.emplace_back(light);
+    } else if (!cutout.edge.empty()) {
+      addCurtain(root, cutout, ++order);
     } else {
-      addLayer(root, cutout, Vec3(cutout.position, 0), ++order);
+      const engine::Rect rect = addLayer(root, cutout, Vec3(cutout.position, 0), ++order).rect();
+      if (!cutout.crown) continue;
+      const Vec2 scale(cutout.scale, std::abs(cutout.scale));
+      const float sway = cutout.drift + rect.height / 2 * std::abs(scale.y) * std::sin(glm::radians(cutout.swing));
+      for (const engine::Rect& part : leavesOf(*cutout.crown, rect.size() * engine::SpriteQuad{}.pixelsPerUnit)) {
+        const Vec2 a = cutout.position + (rect.low() + part.low() * rect.size()) * scale,
+                   b = cutout.position + (rect.low() + part.high() * rect.size()) * scale;
+        leaves.push_back(engine::Rect::between(glm::min(a, b) - Vec2(sway, 0), glm::max(a, b) + Vec2(sway, 0)));
+      }
     }
+  }
+  for (const auto& light : inSky) {
+    if (string) light->keepClearOf(*string);
+    if (!leaves.empty()) light->keepClearOf(root, leaves);
   }
   addMotes(root, diorama.motes, ++order);
   return root;
@@ -349,24 +459,49 @@ struct Poster {
 };
 
 std::vector<Poster> posters() {
-  return {
-      {"neon",
-       {{"neon_cocktail", {-2.475f, 5.575f}, Vec2(0.5f), 0, 0, 1, 0, {0.138f, 0.112f, 0.71f, 0.77f}, true},
-        {"neon_note", {2.6f, 5.55f}, Vec2(0.5f), 0, 0, 1, 0, {0.157f, 0.16f, 0.685f, 0.67f}, true},
-        {"neon_sparkle", {-0.8f, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.22f, 0.2f, 0.56f, 0.58f}},
-        {"neon_sparkle_small", {1.1f, 5.45f}, Vec2(0.5f), 0, 0, 1, 0, {0.25f, 0.25f, 0.5f, 0.52f}}}},
-      // The finial crowns the frame, and to one side of the board it would look misplaced: it rather rises into
-      // the band below the title, smaller if need be.
-      {"deco", {{"deco_finial", {0, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.33f, 0.41f, 0.34f, 0.18f}, true, false}}},
-      // The drapes frame the stage, and open or rise as far as the board needs.
-      {"stage",
-       {{"stage_curtain", {-kPictureSize.x / 2, kPictureSize.y / 2}, {0, 1}, 0, 0, 1, 0, {}, false, true, kCurtainEdge},
-        {"stage_curtain", {kPictureSize.x / 2, kPictureSize.y / 2}, {0, 1}, 0, 0, -1, 0, {}, false, true, kCurtainEdge},
-        {"stage_valance", {0, kPictureSize.y / 2}, {0.5f, 1}, 0, 0, 1, kValanceTiedAt},
-        {"stage_sparkle", {-1.5f, 5.1f}, Vec2(0.5f), 0, 0, 1, 0, kSparkle},
-        {"stage_sparkle", {1.7f, 5.3f}, Vec2(0.5f), 0, 0, 8 / 11.f, 0, kSparkle},
-        {"stage_sparkle", {1.1f, 4.5f}, Vec2(0.5f), 0, 0, 6 / 11.f, 0, kSparkle},
-        {"stage_sparkle", {-0.8f, 4.2f}, Vec2(0.5f), 0, 0, 6 / 11.f, 0, kSparkle}}}};
+  return {{"neon",
+           {{"neon_cocktail", {-2.475f, 5.575f}, Vec2(0.5f), 0, 0, 1, 0, {0.138f, 0.112f, 0.71f, 0.77f}, true},
+            {"neon_note", {2.6f, 5.55f}, Vec2(0.5f), 0, 0, 1, 0, {0.157f, 0.16f, 0.685f, 0.67f}, true},
+            {"neon_sparkle", {-0.8f, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.22f, 0.2f, 0.56f, 0.58f}},
+            {"neon_sparkle_small", {1.1f, 5.45f}, Vec2(0.5f), 0, 0, 1, 0, {0.25f, 0.25f, 0.5f, 0.52f}}}},
+          // The finial crowns the frame, and to one side of the board it would look misplaced: it rather rises into
+          // the band below the title, smaller if need be.
+          {"deco", {{"deco_finial", {0, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.33f, 0.41f, 0.34f, 0.18f}, true, false}}},
+          // The drapes frame the stage, and open or rise as far as the board needs.
+          {"stage",
+           {{"stage_curtain",
+             {-kPictureSize.x / 2, kPictureSize.y / 2},
+             {0, 1},
+             0,
+             0,
+             1,
+             0,
+             {},
+             false,
+             true,
+             false,
+             nullptr,
+             nullptr,
+             kCurtainEdge},
+            {"stage_curtain",
+             {kPictureSize.x / 2, kPictureSize.y / 2},
+             {0, 1},
+             0,
+             0,
+             -1,
+             0,
+             {},
+             false,
+             true,
+             false,
+             nullptr,
+             nullptr,
+             kCurtainEdge},
+            {"stage_valance", {0, kPictureSize.y / 2}, {0.5f, 1}, 0, 0, 1, kValanceTiedAt},
+            {"stage_sparkle", {-1.5f, 5.1f}, Vec2(0.5f), 0, 0, 1, 0, kSparkle},
+            {"stage_sparkle", {1.7f, 5.3f}, Vec2(0.5f), 0, 0, 8 / 11.f, 0, kSparkle},
+            {"stage_sparkle", {1.1f, 4.5f}, Vec2(0.5f), 0, 0, 6 / 11.f, 0, kSparkle},
+            {"stage_sparkle", {-0.8f, 4.2f}, Vec2(0.5f), 0, 0, 6 / 11.f, 0, kSparkle}}}};
 }
 
 /// The miniatures' pictures of the rooms of the 3D view, drawn as the board's camera sees them.

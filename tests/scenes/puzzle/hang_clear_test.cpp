@@ -46,8 +46,8 @@ TEST(HangClearTest, FindsTheLargestPlaceNearestItsRestThatCoversNothing) {
        kOutOfSight},
   };
   for (const Case& test : cases) {
-    const HangClear::Place place = HangClear::place(test.seen, test.hook, screen, test.shown,
-                                                    {.slack = 0.3f, .shrinks = true, .movesAside = test.movesAside});
+    const HangClear::Place place = HangClear::place(
+        test.seen, test.hook, screen, test.shown, {.slack = 0.3f, .shrinks = true, .movesAside = test.movesAside}, {});
     const Vec2 low = test.hook + place.shift + (test.seen.low() - test.hook) * place.scale;
     const Rect placed = Rect::between(low, low + test.seen.size() * place.scale);
     for (const Rect& other : test.shown) EXPECT_FALSE(overlap(placed, other)) << test.what;
@@ -69,6 +69,18 @@ TEST(HangClearTest, FindsTheLargestPlaceNearestItsRestThatCoversNothing) {
         break;
       case kOutOfSight: EXPECT_GE(placed.y, screen.high().y) << test.what; break;
     }
+  }
+}
+
+TEST(HangClearTest, OfTwoPlacesAsNearItKeepsTheSideThatItHungOnBefore) {
+  // A ball over the middle of a board, which is as near to either side of it.
+  const Rect screen{0, 0, 1280, 720}, ball{540, 470, 200, 200};
+  const std::vector<Rect> board{{480, 400, 320, 184}};
+  for (const float side : {-1.f, 1.f}) {
+    const HangClear::Place place =
+        HangClear::place(ball, {640, 670}, screen, board, {.shrinks = true}, {1, {side * 400, 0}});
+    EXPECT_EQ(place.scale, 1);
+    EXPECT_GT(place.shift.x * side, 300) << side;
   }
 }
 

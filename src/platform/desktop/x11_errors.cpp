@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 namespace platform::desktop {
 namespace {
@@ -14,8 +15,8 @@ namespace {
 std::mutex refusedMutex;
 std::optional<std::string> refused;  ///< Guarded by `refusedMutex`: the first error not yet taken.
 
-// Xlib goes on as if the request had succeeded once this returns, which the code that sent it survives: its result
-// is checked by the main thread before anything relies on it.
+// Once this returns, Xlib goes on as if the request had been carried out, and the thread that sent it goes on too.
+// The main thread takes the error as the window opens or at its next poll, and ends the game on it.
 int keepError(Display* display, XErrorEvent* error) {
   char text[256] = "";
   XGetErrorText(display, error->error_code, text, sizeof text);
@@ -27,7 +28,9 @@ int keepError(Display* display, XErrorEvent* error) {
   return 0;
 }
 
-// Xlib ends the process when this returns, and the connection cannot be used again, so no thread can be told.
+// Xlib ends the process when this returns, and the connection cannot be used again, so there is nothing to hand
+// over. Ending here runs no destructor under the threads at work, and loses no more than a kill would: the store
+// commits each frame.
 [[noreturn]] int endOnLostConnection(Display*) {
   const std::string line = fmt::format("{}: the connection to the X server is lost\n", program_invocation_short_name);
   [[maybe_unused]] const auto written = write(STDERR_FILENO, line.data(), line.size());

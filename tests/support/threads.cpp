@@ -24,6 +24,10 @@ std::vector<std::string> otherThreads() {
 }  // namespace
 
 std::vector<std::string> awaitOtherThreadsGone(std::chrono::milliseconds patience) {
+#ifdef __SANITIZE_THREAD__
+  // The thread sanitizer keeps a thread of its own for as long as the process runs, and checks for no leaks.
+  return {};
+#endif
   std::vector<std::string> others = otherThreads();
   for (const auto end = std::chrono::steady_clock::now() + patience;
        !others.empty() && std::chrono::steady_clock::now() < end; others = otherThreads()) {

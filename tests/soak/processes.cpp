@@ -8,6 +8,8 @@
 #include <map>
 #include <system_error>
 
+#include "support/threads.hpp"
+
 namespace test::soak {
 
 pid_t startProcess(const std::string& label, const std::function<void()>& work, unsigned hangSeconds) {
@@ -22,6 +24,11 @@ pid_t startProcess(const std::string& label, const std::function<void()>& work, 
     work();
   } catch (const std::exception& fault) {
     fmt::print("{}: {}\n", label, fault.what());
+    result = EXIT_FAILURE;
+  }
+  // As a test program ends (support/program_end_test.cpp), so does each copy.
+  for (const std::string& thread : awaitOtherThreadsGone(std::chrono::seconds(10))) {
+    fmt::print("{}: thread {} still runs as it ends\n", label, thread);
     result = EXIT_FAILURE;
   }
   std::exit(result);

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 #include <harfbuzz/hb.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cmath>
@@ -349,6 +350,7 @@ namespace {
 /// it on a thread of its own. They are opened once for the process, and used on the main thread only.
 const std::shared_future<FontLibrary*>& opening() {
   static const std::shared_future<FontLibrary*> opened = std::async(std::launch::async, [] {
+    pthread_setname_np(pthread_self(), "fonts");
     static FontLibrary library;
     return &library;
   });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #ifdef __linux__
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -37,6 +38,7 @@ void Workers::post(std::function<void()> job, bool first) {
 
 void Workers::serve(bool background) {
 #ifdef __linux__
+  pthread_setname_np(pthread_self(), background ? "workers later" : "workers");
   if (background) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
 #endif
   for (;;) {

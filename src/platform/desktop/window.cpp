@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/desktop/x11_errors.hpp"
 #include "platform/fatal_error.hpp"
 
 namespace platform::desktop {
@@ -41,6 +42,11 @@ SDL_Keycode shortcutOf(const SDL_Keysym& key) {
   return key.sym;
 }
 
+/// Whatever the X server refused while the window opened, on the driver's thread or this one, is why it cannot.
+void throwIfRefused() {
+  if (const auto error = takeX11Error()) throw FatalError(fmt::format("cannot open a window: {}", *error));
+}
+
 std::optional<Key> keyOf(const SDL_Keysym& key) {
   const SDL_Keycode code = shortcutOf(key);
   const bool control = key.mod & KMOD_CTRL, shift = key.mod & KMOD_SHIFT;
@@ -71,6 +77,7 @@ Display displayOf(WindowSize pixels) {
 }
 
 Window::System::System(Kind kind) : kind_(kind) {
+  installX11ErrorHandlers();
   if (kind == Kind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -117,15 +124,18 @@ Window::Window(Kind kind, std::optional<WindowSize> size) : Window(std::make_uni
 Window::Window(std::unique_ptr<System> system, std::optional<WindowSize> size)
     : system_(std::move(system)), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
   system_->awaitDriver();
+  throwIfRefused();
   const Kind kind = system_->kind_;
   const auto [width, height] = system_->sizeFor(size);
   const Uint32 flags = kind == Kind::OnDesktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
   window_.reset(SDL_CreateWindow("Pourhouse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  SDL_WINDOW_OPENGL | flags));
+  throwIfRefused();
   if (!window_) throw FatalError(fmt::format("cannot open a window: {}", SDL_GetError()));
   SDL_SetWindowMinimumSize(window_.get(), kShortestSide, kShortestSide);
 
   context_.reset(SDL_GL_CreateContext(window_.get()));
+  throwIfRefused();
   if (!context_) throw FatalError(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
   SDL_GL_SetSwapInterval(kind == Kind::OnDesktop ? 1 : 0);
 }
@@ -148,6 +158,8 @@ std::vector<InputEvent> Window::pollEvents() {
   if (minimised_) SDL_WaitEventTimeout(nullptr, kIdleWaitMillis);
   std::vector<InputEvent> input;
   for (SDL_Event event; SDL_PollEvent(&event);) translate(event, input);
+  // Xlib would have ended the game on it; it ends the same way, but from here.
+  if (const auto error = takeX11Error()) throw FatalError(*error);
   return input;
 }
 

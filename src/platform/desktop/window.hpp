@@ -59,7 +59,8 @@ class Window {
   Window(Kind kind, std::optional<WindowSize> size);
   ~Window();
 
-  /// The input since the last call. While minimised it waits a little for some, so that the loop idles.
+  /// The input since the last call. While minimised it waits a little for some, so that the loop idles. Throws
+  /// `FatalError` once the X server has refused a request.
   std::vector<InputEvent> pollEvents();
   /// Shows what was drawn, then waits out the rest of the frame's 1/60 s.
   void present();

@@ -1,5 +1,7 @@
 #include "platform/desktop/worker_timers.hpp"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -59,6 +61,7 @@ void WorkerTimers::shutDown() {
 }
 
 void WorkerTimers::work() {
+  pthread_setname_np(pthread_self(), "timers");
   const bool freeRunning = pace_ == Pace::FreeRunning;
   std::unique_lock lock(mutex_);
   while (!closed_) {

@@ -270,7 +270,7 @@ TEST(TextLayout, NeverLeavesItsRoom) {
 
 TEST(TextLayout, CutsALongTextBetweenCharacters) {
   // However the limit falls inside the last character's bytes.
-  for (const std::string last : {"ж", "中", "😀"}) {
+  for (const std::string last : {"ж", "€", "😀"}) {
     for (std::size_t lead = 3995; lead < 4000; ++lead) {
       const ui::TextLayout layout({std::string(lead, 'a') + last + last, {}, 32});
       std::u32string shown;

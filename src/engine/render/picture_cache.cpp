@@ -109,6 +109,9 @@ Bitmap shrunk(const Bitmap& source, int factor) {
 struct PictureCache::Making {
   std::function<Pixels()> make;
   std::atomic<std::size_t>* made;  ///< The cache's count, which outlasts its workers.
+  /// Shared by the bands of one picture made ahead, and set before any of them is taken over: a worker that yields
+  /// then begins none of them, so that of those made twice there are at most as many as such workers.
+  std::shared_ptr<const std::atomic<bool>> takenUp;
   std::mutex mutex;
   std::condition_variable done;
   std::optional<Pixels> pixels;
@@ -117,7 +120,7 @@ struct PictureCache::Making {
 
   /// For a worker that yields: only what nobody has begun.
   void makeIfUnbegun() {
-    if (const std::scoped_lock lock(mutex); std::exchange(begun, true)) return;
+    if (const std::scoped_lock lock(mutex); (takenUp && *takenUp) || std::exchange(begun, true)) return;
     run();
   }
   /// At the frame's priority: all but what is finished.
@@ -158,8 +161,9 @@ struct PictureCache::Making {
     } catch (...) {
       error = std::current_exception();
     }
-    ++*made;
+    // Counted under the lock, so that whoever sees the count sees the pixels once it takes the lock.
     const std::scoped_lock lock(mutex);
+    ++*made;
     if (finished()) return;
     pixels = std::move(result);
     failure = error;
@@ -256,6 +260,7 @@ PictureCache::Job PictureCache::startJob(Workers& workers, const SpritePtr& spri
   const bool inAtlas = !alone && std::max(size.x, size.y) <= kLargestInAtlas;
   Job job{.size = size, .inAtlas = inAtlas, .key = {sprite.get(), sprite->texture ? shrink : step, alone}};
   job.sprite = sprite;
+  if (&workers != &now_) job.takenUp = std::make_shared<std::atomic<bool>>(false);
   const int bands = inAtlas || !rasterizesInBands(*sprite)
                         ? 1
                         : std::clamp((size.x * size.y + kBandPixels / 2) / kBandPixels, 1, size.y);
@@ -268,17 +273,19 @@ PictureCache::Job PictureCache::startJob(Workers& workers, const SpritePtr& spri
           if (shrinks) return prepared(shrunk(*sprite->texture, shrink), border);
           return prepared(whole ? rasterize(*sprite, scale) : rasterizeRows(*sprite, scale, first, rows), border);
         },
-        bands == 1 && size.x * size.y >= kBandPixels));
+        bands == 1 && size.x * size.y >= kBandPixels, job.takenUp));
     made.firstRow = first;
     made.rows = rows;
   }
   return job;
 }
 
-PictureCache::Band PictureCache::startBand(Workers& workers, std::function<Pixels()> make, bool isLong) {
+PictureCache::Band PictureCache::startBand(Workers& workers, std::function<Pixels()> make, bool isLong,
+                                           std::shared_ptr<const std::atomic<bool>> takenUp) {
   const auto making = std::make_shared<Making>();
   making->make = std::move(make);
   making->made = &bandsMade_;
+  making->takenUp = std::move(takenUp);
   if (&workers == &now_) {
     workers.run([making] { making->makeUnlessFinished(); }, isLong);
   } else {
@@ -289,12 +296,14 @@ PictureCache::Band PictureCache::startBand(Workers& workers, std::function<Pixel
 
 void PictureCache::hurry(Job& job) {
   if (job.atFramePriority) return;
+  if (job.takenUp) *job.takenUp = true;
   for (Band& band : job.bands) {
     if (band.making->takeOver()) now_.run([making = band.making] { making->makeUnlessFinished(); });
   }
 }
 
 void PictureCache::drop(Job& job) {
+  if (job.takenUp) *job.takenUp = true;
   for (Band& band : job.bands) band.making->giveUp();
 }
 

@@ -99,13 +99,16 @@ class PictureCache {
     unsigned dueFrame = 0, lastAsked = 0;
     bool forScreenToCome = false;  ///< Made ahead, and taken up as soon as it is drawn.
     bool atFramePriority = false;  ///< By the frame's workers, so that there is nothing to hurry.
+    /// For one made on workers that yield: set when it is hurried or dropped, so that they begin no more of it.
+    std::shared_ptr<std::atomic<bool>> takenUp;
   };
 
   Picture spriteAt(const SpritePtr& sprite, int step, bool alone);
   int affordableStep(const SpritePtr& sprite, int step, bool alone);
   void prepare(const SpritePtr& sprite, int step, bool alone);
   Job startJob(Workers& workers, const SpritePtr& sprite, int step, bool alone);
-  Band startBand(Workers& workers, std::function<Pixels()> make, bool isLong = false);
+  Band startBand(Workers& workers, std::function<Pixels()> make, bool isLong = false,
+                 std::shared_ptr<const std::atomic<bool>> takenUp = nullptr);
   /// Has the bands that a worker that yields has not finished made at the main thread's priority as well.
   void hurry(Job& job);
   static void drop(Job& job);

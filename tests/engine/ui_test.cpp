@@ -1,6 +1,9 @@
 #include "engine/ui.hpp"
 
+#include <harfbuzz/hb.h>
+
 #include <optional>
+#include <ranges>
 
 #include "engine/ui/inspect.hpp"
 #include "engine/ui/text_layout.hpp"
@@ -278,6 +281,35 @@ TEST(TextLayout, CutsALongTextBetweenCharacters) {
       EXPECT_EQ(shown.find(U'\uFFFD'), shown.npos) << lead << last;
       EXPECT_TRUE(decodeUtf8(std::string(lead, 'a') + last + last).starts_with(shown)) << lead << last;
     }
+  }
+}
+
+TEST(TextLayout, ALongNameWhoseLettersJoinIsCutBetweenThemAndShowsAsMuchAsFits) {
+  // Names with no space, as a ranking's row sets them: the letters of each join into pieces of many.
+  const std::u32string arabic(60, U'\u0628'), hebrew(48, U'\u05E9');
+  const std::u32string_view names[] = {
+      U"สมชายใจดีมีสุขสมบูรณ์รุ่งเรืองศรีสวัสดิ์มากมาย",
+      arabic,
+      hebrew,
+      U"नमस्तेदुनियाकेलोगोकोस्वागतहैनमस्तेदुनियाकेलोगोकोस्वागतहै",
+  };
+  const Vec2 room(268, 38);
+  for (const std::u32string_view name : names) {
+    const std::string text = encodeUtf8(std::u32string(name));
+    const ui::TextLayout layout({text, room, 30});
+    ASSERT_EQ(layout.lines.size(), 1u) << text;
+    std::vector<Glyph> read = layout.lines.front().glyphs;
+    if (read.front().rightToLeft()) std::ranges::reverse(read);
+    ASSERT_EQ(encodeUtf8(read.back().text), "…") << text;
+    std::u32string shown;
+    for (const Glyph& glyph : read | std::views::take(read.size() - 1)) shown += glyph.text;
+    EXPECT_TRUE(name.starts_with(shown)) << text;
+    // Most of what the row has room for shows, and no mark is parted from its letter.
+    EXPECT_GT(layout.width(), room.x * 0.8f) << text;
+    EXPECT_LE(layout.width(), room.x) << text;
+    EXPECT_NE(hb_unicode_general_category(hb_unicode_funcs_get_default(), name[shown.size()]),
+              HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK)
+        << text;
   }
 }
 

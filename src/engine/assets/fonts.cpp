@@ -407,6 +407,31 @@ ShapedText shapeParagraph(std::u32string_view text, bool bold) {
   return shaped;
 }
 
+std::vector<std::size_t> cutsIn(const Glyph& piece) {
+  hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+  std::vector<std::size_t> cuts;
+  for (std::size_t count = 1; count < piece.text.size(); ++count) {
+    const bool joinsOn =
+        hb_unicode_combining_class(unicode, piece.text[count - 1]) == HB_UNICODE_COMBINING_CLASS_VIRAMA;
+    if (!isMark(piece.text[count]) && !joinsOn) cuts.push_back(count);
+  }
+  return cuts;
+}
+
+Glyph leadOf(const Glyph& piece, std::size_t count) {
+  Glyph lead = piece;
+  lead.text.resize(std::min(count, piece.text.size()));
+  if (lead.text.size() == piece.text.size()) return lead;
+  if (lead.text.size() == 1) {
+    lead.face->measure(lead.text.front(), lead);
+  } else {
+    const auto& [advance, ink] = opening().get()->shape(*lead.face, lead.text, lead.shapedFromTheRight());
+    lead.advance = advance;
+    lead.ink = ink;
+  }
+  return lead;
+}
+
 GlyphInk inkOf(const Glyph& glyph, int pixelsPerEm, float thicken) {
   TTF_Font* font = glyph.face->preparedFor(glyph.text, pixelsPerEm, glyph.shapedFromTheRight());
   GlyphInk ink{takeSurface(TTF_RenderUTF8_Blended(font, encodeUtf8(glyph.text).c_str(), {255, 255, 255, 255}))};

@@ -38,6 +38,14 @@ struct ShapedText {
 ShapedText shapeParagraph(std::u32string_view text, bool bold);
 inline std::vector<Glyph> shapeText(std::u32string_view text, bool bold) { return shapeParagraph(text, bold).glyphs; }
 
+/// Where a piece of several characters may be cut short: the counts of its first characters that leave no mark
+/// without its letter and no letter waiting on a sign that joins it to the next, in ascending order. A letter with
+/// its marks has none.
+std::vector<std::size_t> cutsIn(const Glyph& piece);
+/// Its first `count` characters, shaped as a piece of their own, so that a run of letters that join ends as a run
+/// ends. Main thread only.
+Glyph leadOf(const Glyph& piece, std::size_t count);
+
 /// A glyph as the font draws it, with the box of its ink. `grown` makes its picture from that, on any thread.
 struct GlyphInk {
   Bitmap line;

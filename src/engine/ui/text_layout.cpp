@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/assets/bidi.hpp"
 #include "engine/utf8.hpp"
@@ -87,11 +88,39 @@ Rect inkShown(const Line& line) {
   return shown.ink;
 }
 
+/// The longest start of a piece of several characters that is no wider than `ems`, if one is.
+std::optional<Glyph> longestLeadWithin(const Glyph& piece, float ems) {
+  const std::vector<std::size_t> cuts = cutsIn(piece);
+  std::optional<Glyph> longest;
+  // Letters that join change their forms as the run grows, but a longer start is never much narrower.
+  for (std::size_t low = 0, high = cuts.size(); low < high;) {
+    const std::size_t middle = (low + high) / 2;
+    Glyph lead = leadOf(piece, cuts[middle]);
+    if (lead.advance <= ems) {
+      longest = std::move(lead);
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return longest;
+}
+
 void cutShort(Line& line, float ems, bool bold) {
   Glyph ellipsis = shapeText(U"…", bold).front();
   ellipsis.level = line.level;
   float width = line.width() + ellipsis.advance;
-  for (; !line.glyphs.empty() && width > ems; line.glyphs.pop_back()) width -= line.glyphs.back().advance;
+  while (!line.glyphs.empty() && width > ems) {
+    // A run of letters that join is one piece: what of it fits stays, cut between its letters.
+    Glyph& last = line.glyphs.back();
+    width -= last.advance;
+    if (std::optional<Glyph> lead = longestLeadWithin(last, ems - width)) {
+      width += lead->advance;
+      last = std::move(*lead);
+      break;
+    }
+    line.glyphs.pop_back();
+  }
   line.glyphs.push_back(ellipsis);
   // Ink that reaches further past the advances than letters do, as a pile of marks can, can still be too wide.
   for (Rect ink = inkShown(line);

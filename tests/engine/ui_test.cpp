@@ -318,8 +318,12 @@ TEST(TextLayout, BorrowsAFontForAScriptThatTheGameFontLacks) {
   ASSERT_EQ(glyphs.size(), 2u);
   EXPECT_NE(glyphs[0].face, glyphs[1].face);
   EXPECT_EQ(encodeUtf8(glyphs[1].text), "Ж");
-  // A character that no font has, here one that is not assigned.
+  // A character that no font has, here one that is not assigned, also inside a run of letters that join.
   EXPECT_EQ(encodeUtf8(shapeText(U"\u0378", true).front().text), "?");
+  std::vector<std::string> pieces;
+  for (const Glyph& glyph : shapeText(U"\u05E9\u05E9\u05EB\u05E9\u05E9", true))
+    pieces.push_back(encodeUtf8(glyph.text));
+  EXPECT_THAT(pieces, ElementsAre("\u05E9\u05E9", "?", "\u05E9\u05E9"));
 }
 
 }  // namespace

@@ -378,7 +378,7 @@ ShapedText shapeParagraph(std::u32string_view text, bool bold) {
         shaped.glyphs.emplace_back(library.glyph(level % 2 ? mirroredForRightToLeft(text[at]) : text[at], bold));
     glyph.level = level;
     // A letter takes the marks that follow it that its font has, and one of a script whose letters join takes the
-    // letters too, at the same level. A space or a character that no font has takes nothing.
+    // letters too, at the same level: those that its font has. A space or a character that no font has takes nothing.
     const Script* script = joiningScript(text[at]);
     const bool found = glyph.text.front() != U'?' || text[at] == U'?';
     std::u32string piece = glyph.text;
@@ -387,7 +387,7 @@ ShapedText shapeParagraph(std::u32string_view text, bool bold) {
     for (; found && glyph.text != U" " && end < text.size() && piece.size() < kLongestRun; ++end) {
       const char32_t next = text[end];
       if (bidi.levels[end] != level || isInvisible(next)) break;
-      const bool joins = script ? joiningScript(next) == script : isMark(next) && glyph.face->has(next);
+      const bool joins = (script ? joiningScript(next) == script : isMark(next)) && glyph.face->has(next);
       if (!joins) break;
       if (!stacks(next)) {
         marks = 0;

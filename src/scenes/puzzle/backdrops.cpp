@@ -252,6 +252,16 @@ constexpr float kValanceTiedAt = 150 / 240.f;
 /// A lamp's shade and bulb, below a cord that runs on far above the picture's top.
 constexpr engine::Rect kPendantShade{0.29f, 0.126f, 0.42f, 0.094f};
 
+/// A side curtain at the stage's left (-1) or right (1) edge: the right one is the left one mirrored.
+Cutout sideCurtain(float side) {
+  return {.sprite = "stage_curtain",
+          .position = {side * kPictureSize.x / 2, kPictureSize.y / 2},
+          .pivot = {0, 1},
+          .drift = 0,
+          .scale = -side,
+          .edge = kCurtainEdge};
+}
+
 std::vector<Diorama> dioramas() {
   const Vec2 hanging{0.5f, 1}, standing{0.5f, 0};
   return {
@@ -469,34 +479,8 @@ std::vector<Poster> posters() {
           {"deco", {{"deco_finial", {0, 5.65f}, Vec2(0.5f), 0, 0, 1, 0, {0.33f, 0.41f, 0.34f, 0.18f}, true, false}}},
           // The drapes frame the stage, and open or rise as far as the board needs.
           {"stage",
-           {{"stage_curtain",
-             {-kPictureSize.x / 2, kPictureSize.y / 2},
-             {0, 1},
-             0,
-             0,
-             1,
-             0,
-             {},
-             false,
-             true,
-             false,
-             nullptr,
-             nullptr,
-             kCurtainEdge},
-            {"stage_curtain",
-             {kPictureSize.x / 2, kPictureSize.y / 2},
-             {0, 1},
-             0,
-             0,
-             -1,
-             0,
-             {},
-             false,
-             true,
-             false,
-             nullptr,
-             nullptr,
-             kCurtainEdge},
+           {sideCurtain(-1),
+            sideCurtain(1),
             {"stage_valance", {0, kPictureSize.y / 2}, {0.5f, 1}, 0, 0, 1, kValanceTiedAt},
             {"stage_sparkle", {-1.5f, 5.1f}, Vec2(0.5f), 0, 0, 1, 0, kSparkle},
             {"stage_sparkle", {1.7f, 5.3f}, Vec2(0.5f), 0, 0, 8 / 11.f, 0, kSparkle},
